@@ -1,0 +1,154 @@
+// puteri2: asks for two whole numbers and lists every power of two between them.
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+namespace {
+
+// The largest power of two a signed 32-bit value holds; no candidate above it can be one.
+constexpr std::int32_t largest_power = std::int32_t{1} << 30;
+
+enum class read_status { ok, missing, not_integer, out_of_range, failed };
+
+struct read_result {
+    read_status status;
+    std::int32_t value;
+};
+
+[[noreturn]] void fail(const char* format, char letter = ' ');
+std::int32_t ask_bound(const char* prompt, char letter);
+read_result read_bound(std::FILE* in);
+void list_powers(std::int32_t a, std::int32_t b);
+void finish_output();
+
+}  // namespace
+
+int main()
+{
+    const std::int32_t a = ask_bound("Introduceti valoare lui a: ", 'a');
+    const std::int32_t b = ask_bound("Introduceti valoare lui b: ", 'b');
+    std::puts("Puterile lui 2 din intervalul [a,b] sunt:");
+    list_powers(a, b);
+    finish_output();
+    return EXIT_SUCCESS;
+}
+
+namespace {
+
+// Every error leaves here: one line on standard error, exit status 1.
+void fail(const char* format, char letter)
+{
+    std::fprintf(stderr, format, letter);
+    std::fputc('\n', stderr);
+    std::exit(EXIT_FAILURE);
+}
+
+// Shows the prompt before waiting, even when standard output is a pipe that would hold it back.
+std::int32_t ask_bound(const char* prompt, char letter)
+{
+    std::fputs(prompt, stdout);
+    std::fflush(stdout);
+    const read_result bound = read_bound(stdin);
+    switch (bound.status) {
+    case read_status::ok:
+        break;
+    case read_status::missing:
+        fail("Eroare: lipseste valoarea lui %c.", letter);
+    case read_status::not_integer:
+        fail("Eroare: valoarea lui %c nu este un numar intreg.", letter);
+    case read_status::out_of_range:
+        fail("Eroare: valoarea lui %c nu este intre -2147483648 si 2147483647.", letter);
+    case read_status::failed:
+        fail("Eroare: intrarea nu a putut fi citita.");
+    }
+    return bound.value;
+}
+
+// White space as "%d" skips it in the C locale, whatever the locale says.
+constexpr bool is_space(int c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+constexpr bool is_digit(int c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Reads one integer as "%d" would, leaving what follows its digits unread, but refuses
+// what "%d" would leave undefined instead of making up a value.
+read_result read_bound(std::FILE* in)
+{
+    int c = std::getc(in);
+    while (is_space(c)) {
+        c = std::getc(in);
+    }
+    if (c == EOF) {
+        return {std::ferror(in) != 0 ? read_status::failed : read_status::missing, 0};
+    }
+    const bool negative = c == '-';
+    if (c == '-' || c == '+') {
+        c = std::getc(in);
+    }
+    if (!is_digit(c)) {
+        return {std::ferror(in) != 0 ? read_status::failed : read_status::not_integer, 0};
+    }
+    // The magnitude may reach 2^31 for the most negative value; 64 bits hold it and one more digit.
+    const std::int64_t limit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + (negative ? 1 : 0);
+    std::int64_t magnitude = 0;
+    for (; is_digit(c); c = std::getc(in)) {
+        magnitude = magnitude * 10 + (c - '0');
+        if (magnitude > limit) {
+            return {read_status::out_of_range, 0};
+        }
+    }
+    if (std::ferror(in) != 0) {
+        return {read_status::failed, 0};
+    }
+    std::ungetc(c, in);
+    return {read_status::ok, static_cast<std::int32_t>(negative ? -magnitude : magnitude)};
+}
+
+// Finds a power of two the slow, honest way: doubles a trial power from 2 until it
+// reaches i. 1 has its own case, and nothing below 1 qualifies. Written as one add, one
+// compare and one branch per doubling; k < i <= 2^30 keeps the doubling inside 32 bits.
+constexpr bool is_power_of_two(std::int32_t i)
+{
+    if (i == 1) {
+        return true;
+    }
+    std::int32_t k = 2;
+    while (k < i) {
+        k += k;
+    }
+    return k == i;
+}
+
+static_assert(is_power_of_two(1) && is_power_of_two(2) && is_power_of_two(largest_power));
+static_assert(!is_power_of_two(0) && !is_power_of_two(-2) && !is_power_of_two(3) &&
+              !is_power_of_two(largest_power - 1));
+
+// Tests every candidate in turn; the scan stops at 2^30, above which nothing qualifies,
+// so neither i nor k can step past the 32-bit range.
+void list_powers(std::int32_t a, std::int32_t b)
+{
+    const std::int32_t last = std::min(b, largest_power);
+    for (std::int32_t i = a; i <= last; ++i) {
+        if (is_power_of_two(i)) {
+            std::printf("%d ", static_cast<int>(i));
+        }
+    }
+}
+
+// A result that did not reach its destination is a failure, not a success.
+void finish_output()
+{
+    const bool written = std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
+    if (std::fclose(stdout) != 0 || !written) {
+        fail("Eroare: rezultatul nu a putut fi scris.");
+    }
+}
+
+}  // namespace

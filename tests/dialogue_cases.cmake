@@ -1,0 +1,72 @@
+# The dialogue cases: what is typed, and what the program must answer.
+#
+#   dialogue_case(<name> INPUT "<typed>" | STDIN_FROM <path>
+#                 POWERS "<the line after the header>"         a normal run, status 0
+#               | STOPS_AT <a|b> ERROR "<line on standard error>"  input refused, status 1
+#               | STDOUT_TO <path> ERROR "<line on standard error>" output failed, status 1
+#                 [ARGS <argument>...])
+#
+# Standard output is compared byte for byte: both prompts, the header and its line break,
+# then the powers, each followed by one blank, with no line break after the last. INPUT
+# takes CMake's \n \t \r; {VT} and {FF} stand for a vertical tab and a form feed.
+
+# The main paths.
+dialogue_case(one_to_ten                INPUT "1\n10\n"        POWERS "1 2 4 8 ")
+dialogue_case(seven_to_hundred          INPUT "7\n100\n"       POWERS "8 16 32 64 ")
+dialogue_case(hundred_to_130            INPUT "100\n130\n"     POWERS "128 ")
+dialogue_case(one_to_512                INPUT "1\n512\n"       POWERS "1 2 4 8 16 32 64 128 256 512 ")
+dialogue_case(negative_to_three         INPUT "-10\n3\n"       POWERS "1 2 ")
+
+# One-candidate intervals: 1 has its own case, 2 is the first doubling, 3 just misses.
+dialogue_case(just_one                  INPUT "1\n1\n"         POWERS "1 ")
+dialogue_case(just_two                  INPUT "2\n2\n"         POWERS "2 ")
+dialogue_case(just_three                INPUT "3\n3\n"         POWERS "")
+dialogue_case(just_zero                 INPUT "0\n0\n"         POWERS "")
+dialogue_case(all_negative              INPUT "-5\n-1\n"       POWERS "")
+dialogue_case(lower_above_upper         INPUT "10\n1\n"        POWERS "")
+
+# The top of the 32-bit range: 2^30 is the last power; the scan must neither overflow
+# nor go on past it.
+dialogue_case(largest_power             INPUT "1073741824\n1073741824\n"  POWERS "1073741824 ")
+dialogue_case(below_largest_power       INPUT "1073741800\n1073741823\n"  POWERS "")
+dialogue_case(up_to_int_max             INPUT "1073741800\n2147483647\n"  POWERS "1073741824 ")
+dialogue_case(above_largest_power       INPUT "1073741825\n2147483647\n"  POWERS "")
+dialogue_case(int_max_alone             INPUT "2147483647\n2147483647\n"  POWERS "")
+dialogue_case(int_min_alone             INPUT "-2147483648\n-2147483648\n" POWERS "")
+dialogue_case(widest_reversed           INPUT "2147483647\n-2147483648\n" POWERS "")
+dialogue_case(int_min_to_zero_reversed  INPUT "0\n-2147483648\n"          POWERS "")
+
+# How the numbers may be typed: "%d" skips white space, takes a sign and leading zeros,
+# and leaves whatever follows the digits for the next read.
+dialogue_case(both_on_one_line          INPUT "1 10"                     POWERS "1 2 4 8 ")
+dialogue_case(blank_lines_and_tabs      INPUT "\n\n  \t1\n\n\t  10\n"    POWERS "1 2 4 8 ")
+dialogue_case(every_white_space         INPUT "{VT}{FF}\r\n 1\r\n{FF}10\r\n" POWERS "1 2 4 8 ")
+dialogue_case(plus_signs                INPUT "+1 +8"                    POWERS "1 2 4 8 ")
+dialogue_case(leading_zeros             INPUT "-0003 0000000000000000000000016" POWERS "1 2 4 8 16 ")
+dialogue_case(minus_zero                INPUT "-0 +0"                    POWERS "")
+dialogue_case(no_blank_before_sign      INPUT "-4+4"                     POWERS "1 2 4 ")
+dialogue_case(text_after_upper_bound    INPUT "1 10abc\n"                POWERS "1 2 4 8 ")
+dialogue_case(third_number_ignored      INPUT "1 10 1000\n"              POWERS "1 2 4 8 ")
+dialogue_case(decimal_upper_bound       INPUT "1 10.9\n"                 POWERS "1 2 4 8 ")
+dialogue_case(arguments_ignored         INPUT "1\n10\n"                  POWERS "1 2 4 8 " ARGS 100 200 --help)
+
+# Refused input: the run stops at the bound concerned, with one line on standard error.
+dialogue_case(empty_input               INPUT ""             STOPS_AT a ERROR "Eroare: lipseste valoarea lui a.")
+dialogue_case(only_white_space          INPUT " \n\t\n"      STOPS_AT a ERROR "Eroare: lipseste valoarea lui a.")
+dialogue_case(upper_bound_missing       INPUT "5\n"          STOPS_AT b ERROR "Eroare: lipseste valoarea lui b.")
+dialogue_case(word_for_lower            INPUT "abc\n10\n"    STOPS_AT a ERROR "Eroare: valoarea lui a nu este un numar intreg.")
+dialogue_case(text_after_lower_digits   INPUT "12abc\n"      STOPS_AT b ERROR "Eroare: valoarea lui b nu este un numar intreg.")
+dialogue_case(decimal_lower_bound       INPUT "1.5 3\n"      STOPS_AT b ERROR "Eroare: valoarea lui b nu este un numar intreg.")
+dialogue_case(hexadecimal               INPUT "0x10 20\n"    STOPS_AT b ERROR "Eroare: valoarea lui b nu este un numar intreg.")
+dialogue_case(sign_alone                INPUT "-\n"          STOPS_AT a ERROR "Eroare: valoarea lui a nu este un numar intreg.")
+dialogue_case(blank_after_sign          INPUT "- 5 10\n"     STOPS_AT a ERROR "Eroare: valoarea lui a nu este un numar intreg.")
+dialogue_case(two_signs                 INPUT "5 +-3\n"      STOPS_AT b ERROR "Eroare: valoarea lui b nu este un numar intreg.")
+dialogue_case(int_max_plus_one          INPUT "2147483648 1\n"  STOPS_AT a ERROR "Eroare: valoarea lui a nu este intre -2147483648 si 2147483647.")
+dialogue_case(int_min_minus_one         INPUT "1 -2147483649\n" STOPS_AT b ERROR "Eroare: valoarea lui b nu este intre -2147483648 si 2147483647.")
+dialogue_case(forty_digits              INPUT "1234567890123456789012345678901234567890 1\n" STOPS_AT a ERROR "Eroare: valoarea lui a nu este intre -2147483648 si 2147483647.")
+dialogue_case(limits_with_leading_zeros INPUT "-0002147483648 -000000002147483647\n" POWERS "")
+dialogue_case(top_with_leading_zeros    INPUT "0001073741824 00002147483647\n"       POWERS "1073741824 ")
+
+# The streams themselves failing.
+dialogue_case(input_unreadable          STDIN_FROM /     STOPS_AT a ERROR "Eroare: intrarea nu a putut fi citita.")
+dialogue_case(output_unwritable         INPUT "1\n10\n"  STDOUT_TO /dev/full ERROR "Eroare: rezultatul nu a putut fi scris.")

@@ -1,0 +1,564 @@
+// Drives puteri2 through pipes, for what a table of fixed inputs cannot show: that each
+// prompt arrives before the program waits for its value, and that many random inputs get
+// the answer computed here independently of the program's scan.
+//
+//   puteri2-driver typed     [--crlf] -- <command...>   answers each prompt as a person would
+//   puteri2-driver same-line [--crlf] -- <command...>   types both bounds on one line
+//   puteri2-driver random    [--crlf] [--seed N] [--count N] -- <command...>
+//
+// <command...> is the program, after its emulator if it has one. --crlf expects the line
+// breaks of a Windows text-mode stream. The seed comes from --seed, else from
+// PUTERI2_SEED, else from the clock; it is printed, so a failure can be replayed.
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using clock_type = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+constexpr auto step_timeout = 15s;
+
+constexpr std::string_view prompt_a = "Introduceti valoare lui a: ";
+constexpr std::string_view prompt_b = "Introduceti valoare lui b: ";
+constexpr std::string_view header = "Puterile lui 2 din intervalul [a,b] sunt:";
+
+struct options {
+    std::string mode;
+    bool crlf = false;
+    std::optional<std::uint64_t> seed;
+    int count = 1000;
+    std::vector<std::string> command;
+};
+
+// What a finished run gave.
+struct outcome {
+    std::string out;
+    std::string err;
+    int status = -1;  // exit status, or 128 + signal
+};
+
+// A failed expectation; main prints it and exits 1.
+struct failure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Shows control characters and the edges of a text, so a missing blank or line break is seen.
+std::string visible(std::string_view text)
+{
+    std::string shown = "[";
+    for (const char c : text) {
+        switch (c) {
+        case '\n': shown += "\\n"; break;
+        case '\r': shown += "\\r"; break;
+        case '\t': shown += "\\t"; break;
+        case '\v': shown += "\\v"; break;
+        case '\f': shown += "\\f"; break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7f) {
+                char code[8];
+                std::snprintf(code, sizeof code, "\\x%02x", static_cast<unsigned>(static_cast<unsigned char>(c)));
+                shown += code;
+            } else {
+                shown += c;
+            }
+        }
+    }
+    return shown + "]";
+}
+
+// The program under test, running with its three standard streams on pipes.
+class child {
+public:
+    explicit child(const std::vector<std::string>& command)
+    {
+        int in[2];
+        int out[2];
+        int err[2];
+        if (::pipe(in) != 0 || ::pipe(out) != 0 || ::pipe(err) != 0) {
+            throw failure(std::string("pipe: ") + std::strerror(errno));
+        }
+        pid_ = ::fork();
+        if (pid_ < 0) {
+            throw failure(std::string("fork: ") + std::strerror(errno));
+        }
+        if (pid_ == 0) {
+            ::signal(SIGPIPE, SIG_DFL);
+            ::dup2(in[0], 0);
+            ::dup2(out[1], 1);
+            ::dup2(err[1], 2);
+            for (const int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) {
+                ::close(fd);
+            }
+            std::vector<char*> argv;
+            for (const auto& arg : command) {
+                argv.push_back(const_cast<char*>(arg.c_str()));
+            }
+            argv.push_back(nullptr);
+            ::execvp(argv[0], argv.data());
+            std::fprintf(stderr, "exec %s: %s\n", argv[0], std::strerror(errno));
+            ::_exit(127);
+        }
+        ::close(in[0]);
+        ::close(out[1]);
+        ::close(err[1]);
+        in_ = in[1];
+        out_ = out[0];
+        err_ = err[0];
+    }
+
+    child(const child&) = delete;
+    child& operator=(const child&) = delete;
+
+    ~child()
+    {
+        close_input();
+        for (const int fd : {out_, err_}) {
+            if (fd >= 0) {
+                ::close(fd);
+            }
+        }
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+    }
+
+    // Types text on the program's standard input.
+    void type(std::string_view text)
+    {
+        while (!text.empty()) {
+            const ssize_t n = ::write(in_, text.data(), text.size());
+            if (n < 0 && errno == EINTR) {
+                continue;
+            }
+            if (n < 0) {
+                // The program may rightly stop reading early (refused input); what it
+                // wrote is judged, not this.
+                return;
+            }
+            text.remove_prefix(static_cast<std::size_t>(n));
+        }
+    }
+
+    void close_input()
+    {
+        if (in_ >= 0) {
+            ::close(in_);
+            in_ = -1;
+        }
+    }
+
+    // Waits until standard output holds `text`, or fails after the step's timeout.
+    void wait_for(std::string_view text, std::string_view what)
+    {
+        const auto deadline = clock_type::now() + step_timeout;
+        while (result_.out.find(text) == std::string::npos) {
+            if (!pump(deadline)) {
+                throw failure(std::string(what) + " did not arrive; standard output so far: " +
+                              visible(result_.out) + ", standard error: " + visible(result_.err));
+            }
+        }
+    }
+
+    // Reads both outputs to their end and collects the exit status.
+    outcome finish()
+    {
+        const auto deadline = clock_type::now() + step_timeout;
+        while (out_ >= 0 || err_ >= 0) {
+            if (!pump(deadline)) {
+                throw failure("the program did not end; standard output so far: " + visible(result_.out));
+            }
+        }
+        int status = 0;
+        while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+        }
+        pid_ = -1;
+        result_.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        return result_;
+    }
+
+private:
+    // Moves whatever the program wrote into the result; false once the deadline passed
+    // or both outputs ended.
+    bool pump(clock_type::time_point deadline)
+    {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - clock_type::now());
+        if (left <= 0ms || (out_ < 0 && err_ < 0)) {
+            return false;
+        }
+        pollfd fds[2] = {{out_, POLLIN, 0}, {err_, POLLIN, 0}};
+        const int ready = ::poll(fds, 2, static_cast<int>(left.count()));
+        if (ready < 0 && errno != EINTR) {
+            throw failure(std::string("poll: ") + std::strerror(errno));
+        }
+        drain(fds[0], out_, result_.out);
+        drain(fds[1], err_, result_.err);
+        return true;
+    }
+
+    static void drain(const pollfd& polled, int& fd, std::string& into)
+    {
+        if (fd < 0 || (polled.revents & (POLLIN | POLLHUP | POLLERR)) == 0) {
+            return;
+        }
+        char buffer[4096];
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n > 0) {
+            into.append(buffer, static_cast<std::size_t>(n));
+        } else if (n == 0 || errno != EINTR) {
+            ::close(fd);
+            fd = -1;
+        }
+    }
+
+    pid_t pid_ = -1;
+    int in_ = -1;
+    int out_ = -1;
+    int err_ = -1;
+    outcome result_;
+};
+
+// What the program must answer to valid bounds, or to input refused at one bound.
+struct expectation {
+    std::string out;
+    std::string err;
+    int status = 0;
+};
+
+class answers {
+public:
+    explicit answers(bool crlf) : newline_(crlf ? "\r\n" : "\n") {}
+
+    // The powers 2^0..2^30 that lie in [a, b], listed from the table of powers, not by a scan.
+    [[nodiscard]] expectation powers(std::int64_t a, std::int64_t b) const
+    {
+        expectation e;
+        e.out = std::string(prompt_a) + std::string(prompt_b) + std::string(header) + newline_;
+        for (int n = 0; n <= 30; ++n) {
+            const std::int64_t p = std::int64_t{1} << n;
+            if (a <= p && p <= b) {
+                e.out += std::to_string(p) + " ";
+            }
+        }
+        return e;
+    }
+
+    // Input refused at bound `letter`: the prompts up to it, one line on standard error.
+    [[nodiscard]] expectation refused(char letter, std::string_view message) const
+    {
+        expectation e;
+        e.out = std::string(prompt_a);
+        if (letter == 'b') {
+            e.out += prompt_b;
+        }
+        e.err = std::string(message) + newline_;
+        e.status = 1;
+        return e;
+    }
+
+    [[nodiscard]] const std::string& newline() const { return newline_; }
+
+private:
+    std::string newline_;
+};
+
+// Compares a run with what it should have given; the message names the input.
+void check(const outcome& got, const expectation& want, std::string_view input)
+{
+    std::string report;
+    if (got.out != want.out) {
+        report += "\n standard output expected " + visible(want.out) + "\n                 actual   " + visible(got.out);
+    }
+    if (got.err != want.err) {
+        report += "\n standard error  expected " + visible(want.err) + "\n                 actual   " + visible(got.err);
+    }
+    if (got.status != want.status) {
+        report += "\n exit status     expected " + std::to_string(want.status) + ", actual " + std::to_string(got.status);
+    }
+    if (!report.empty()) {
+        throw failure("input " + visible(input) + report);
+    }
+}
+
+// A person at the console: reads each prompt, then types the value and Enter. Standard
+// input stays open, so a prompt held back in a buffer shows as a timeout, not a pass.
+void run_typed(const options& opt)
+{
+    const answers answer(opt.crlf);
+    child program(opt.command);
+    program.wait_for(prompt_a, "the prompt for a");
+    program.type("1\n");
+    program.wait_for(prompt_b, "the prompt for b");
+    program.type("10\n");
+    check(program.finish(), answer.powers(1, 10), "1\\n (after the prompt for a), 10\\n (after the prompt for b)");
+
+    // The session as it looks on a console, where the terminal echoes what is typed.
+    std::printf("%s1\n%s10\n%s\n1 2 4 8 \n", prompt_a.data(), prompt_b.data(), header.data());
+}
+
+// Both bounds on one line: the second prompt still appears, and the second read takes
+// the waiting number without waiting for another line.
+void run_same_line(const options& opt)
+{
+    const answers answer(opt.crlf);
+    child program(opt.command);
+    program.wait_for(prompt_a, "the prompt for a");
+    program.type("7 100\n");
+    check(program.finish(), answer.powers(7, 100), "7 100\\n, standard input left open");
+}
+
+// Builds random inputs whose right answer follows from how they were built.
+class generator {
+public:
+    explicit generator(std::uint64_t seed) : rng_(seed) {}
+
+    struct token {
+        std::string text;
+        enum class kind { number, too_large, garbage, missing } what;
+        std::int64_t value = 0;
+    };
+
+    // One random case: its input and the expected answer.
+    std::pair<std::string, expectation> next(const answers& answer)
+    {
+        const token a = bound(std::nullopt);
+        std::string input = blanks() + a.text;
+        if (a.what != token::kind::number) {
+            return {input + tail(a), answer.refused('a', reason(a, 'a'))};
+        }
+        const token b = bound(a.value);
+        input += separator(b) + b.text;
+        if (b.what != token::kind::number) {
+            return {input + tail(b), answer.refused('b', reason(b, 'b'))};
+        }
+        return {input + trailing(), answer.powers(a.value, b.value)};
+    }
+
+private:
+    int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng_); }
+
+    bool chance(int percent) { return pick(1, 100) <= percent; }
+
+    static std::string reason(const token& t, char letter)
+    {
+        const std::string bound = std::string("lui ") + letter;
+        switch (t.what) {
+        case token::kind::missing: return "Eroare: lipseste valoarea " + bound + ".";
+        case token::kind::garbage: return "Eroare: valoarea " + bound + " nu este un numar intreg.";
+        default: return "Eroare: valoarea " + bound + " nu este intre -2147483648 si 2147483647.";
+        }
+    }
+
+    // White space of every kind "%d" skips, often none.
+    std::string blanks()
+    {
+        static constexpr std::string_view kinds = " \t\n\v\f\r";
+        std::string text;
+        for (int n = chance(40) ? 0 : pick(1, 6); n > 0; --n) {
+            text += kinds[static_cast<std::size_t>(pick(0, static_cast<int>(kinds.size()) - 1))];
+        }
+        return text;
+    }
+
+    // Between two bounds: digits must not run into the digits of the bound before.
+    std::string separator(const token& next)
+    {
+        std::string text = blanks();
+        if (text.empty() && !next.text.empty() && next.text.front() >= '0' && next.text.front() <= '9') {
+            text = " ";
+        }
+        return text;
+    }
+
+    // Values where faults hide: around 0 and 1, around each power of two, at 2^30 and at
+    // the 32-bit limits.
+    std::int64_t interesting()
+    {
+        switch (pick(0, 4)) {
+        case 0: return pick(-3, 3);
+        case 1: return (std::int64_t{1} << pick(0, 31)) + pick(-3, 3);
+        case 2: return (std::int64_t{1} << 30) + pick(-40, 40);
+        case 3: return (chance(50) ? INT32_MIN : INT32_MAX) + (chance(50) ? pick(0, 40) : -pick(0, 40));
+        default: return std::uniform_int_distribution<std::int64_t>(INT32_MIN, INT32_MAX)(rng_);
+        }
+    }
+
+    static std::int64_t clamp32(std::int64_t v) { return std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX); }
+
+    // The text of a number as "%d" takes it: a sign perhaps, leading zeros perhaps.
+    std::string spell(std::int64_t value)
+    {
+        std::string digits = std::to_string(value < 0 ? -value : value);
+        if (chance(20)) {
+            digits.insert(0, static_cast<std::size_t>(pick(1, 25)), '0');
+        }
+        if (value < 0) {
+            return "-" + digits;
+        }
+        if (value == 0 && chance(20)) {
+            return "-" + digits;
+        }
+        return chance(20) ? "+" + digits : digits;
+    }
+
+    // A bound; the upper one stays within a few thousand of the lower one (or below it),
+    // so every run ends in milliseconds.
+    token bound(std::optional<std::int64_t> lower)
+    {
+        const int roll = pick(1, 100);
+        if (roll <= 70) {
+            std::int64_t v = interesting();
+            if (lower && (chance(80) || v > *lower + 3000)) {
+                v = *lower + (chance(85) ? pick(0, 3000) : -pick(1, 100));
+            }
+            v = clamp32(v);
+            return {spell(v), token::kind::number, v};
+        }
+        if (roll <= 80) {
+            return {too_large(), token::kind::too_large};
+        }
+        if (roll <= 92) {
+            return {garbage(), token::kind::garbage};
+        }
+        return {"", token::kind::missing};
+    }
+
+    // A number outside the 32-bit range, just outside or far outside.
+    std::string too_large()
+    {
+        if (chance(50)) {
+            return chance(50) ? "+" + std::to_string(std::int64_t{INT32_MAX} + pick(1, 1000))
+                              : std::to_string(std::int64_t{INT32_MIN} - pick(1, 1000));
+        }
+        std::string digits(1, static_cast<char>('1' + pick(0, 8)));
+        for (int n = pick(10, 40); n > 0; --n) {
+            digits += static_cast<char>('0' + pick(0, 9));
+        }
+        return (chance(30) ? "-" : "") + digits;
+    }
+
+    // Text where a number should start but does not: never a digit first, and a sign
+    // never followed by one. Bytes above 127 and NUL are in the mix.
+    std::string garbage()
+    {
+        static const std::vector<std::string> samples = {
+            "abc", "x", ".5", "-", "+", "- 5", "+-3", "--1", "-+1", "e5", ",", "\xc4\x83", "\xff", std::string(1, '\0'),
+            "a10", "#", "(1)", "- ", "+\n2"};
+        return samples[static_cast<std::size_t>(pick(0, static_cast<int>(samples.size()) - 1))];
+    }
+
+    // What may follow a valid upper bound: it must stay unread and change nothing.
+    std::string trailing()
+    {
+        static const std::vector<std::string> samples = {"", "", "\n", " 5\n", "abc\n", ".75", " -3 9 x", "\n\n\n"};
+        return samples[static_cast<std::size_t>(pick(0, static_cast<int>(samples.size()) - 1))];
+    }
+
+    // What may follow a refused bound: the program has stopped and must not read on.
+    std::string tail(const token& t)
+    {
+        if (t.what == token::kind::missing) {
+            return blanks();
+        }
+        return chance(50) ? "" : " 12 34\n";
+    }
+
+    std::mt19937_64 rng_;
+};
+
+void run_random(const options& opt)
+{
+    const std::uint64_t seed = opt.seed.value_or(static_cast<std::uint64_t>(clock_type::now().time_since_epoch().count()));
+    std::printf("seed %llu (replay with PUTERI2_SEED=%llu)\n", static_cast<unsigned long long>(seed),
+                static_cast<unsigned long long>(seed));
+    std::fflush(stdout);
+    const answers answer(opt.crlf);
+    generator cases(seed);
+    for (int n = 1; n <= opt.count; ++n) {
+        const auto [input, want] = cases.next(answer);
+        child program(opt.command);
+        program.type(input);
+        program.close_input();
+        try {
+            check(program.finish(), want, input);
+        } catch (const failure& e) {
+            throw failure("case " + std::to_string(n) + " of seed " + std::to_string(seed) + ": " + e.what());
+        }
+    }
+    std::printf("%d random cases passed\n", opt.count);
+}
+
+options parse(int argc, char** argv)
+{
+    options opt;
+    int n = 1;
+    if (n < argc) {
+        opt.mode = argv[n++];
+    }
+    for (; n < argc; ++n) {
+        const std::string_view arg = argv[n];
+        if (arg == "--") {
+            opt.command.assign(argv + n + 1, argv + argc);
+            break;
+        }
+        if (arg == "--crlf") {
+            opt.crlf = true;
+        } else if (arg == "--seed" && n + 1 < argc) {
+            opt.seed = std::stoull(argv[++n]);
+        } else if (arg == "--count" && n + 1 < argc) {
+            opt.count = std::stoi(argv[++n]);
+        } else {
+            throw failure("unknown argument " + std::string(arg));
+        }
+    }
+    if (!opt.seed) {
+        if (const char* env = std::getenv("PUTERI2_SEED"); env != nullptr && *env != '\0') {
+            opt.seed = std::stoull(env);
+        }
+    }
+    if (opt.command.empty()) {
+        throw failure("usage: puteri2-driver typed|same-line|random [--crlf] [--seed N] [--count N] -- <command...>");
+    }
+    return opt;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    ::signal(SIGPIPE, SIG_IGN);
+    try {
+        const options opt = parse(argc, argv);
+        if (opt.mode == "typed") {
+            run_typed(opt);
+        } else if (opt.mode == "same-line") {
+            run_same_line(opt);
+        } else if (opt.mode == "random") {
+            run_random(opt);
+        } else {
+            throw failure("unknown mode " + opt.mode);
+        }
+    } catch (const std::exception& e) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "FAILED: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

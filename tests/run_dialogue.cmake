@@ -1,0 +1,71 @@
+# Runs the program once on a case's standard input and compares what it gives with what
+# the case expects: standard output and standard error byte for byte, and the exit status.
+#
+#   cmake -DPROGRAM=<exe> [-DEMULATOR=<cmd;args>] [-DARGS=<args>] -DSTDIN_FILE=<file>
+#         -DCASE_DIR=<dir> [-DSTDOUT_FILE=<file>] -P run_dialogue.cmake
+#
+# CASE_DIR holds the expected stdout, stderr and status. With STDOUT_FILE, standard output
+# goes to that file (/dev/full, say) and only standard error and status are compared; the
+# test is skipped where that file does not exist.
+
+foreach(var PROGRAM STDIN_FILE CASE_DIR)
+    if(NOT DEFINED ${var})
+        message(FATAL_ERROR "run_dialogue.cmake needs -D${var}=...")
+    endif()
+endforeach()
+
+# Shows control characters and the edges of a text, so a missing blank or line break is seen.
+function(visible out text)
+    string(REPLACE "\r" "\\r" text "${text}")
+    string(REPLACE "\t" "\\t" text "${text}")
+    string(REPLACE "\n" "\\n\n  " text "${text}")
+    set(${out} "[${text}]" PARENT_SCOPE)
+endfunction()
+
+file(READ "${CASE_DIR}/status" expected_status)
+string(STRIP "${expected_status}" expected_status)
+file(READ "${CASE_DIR}/stderr" expected_stderr)
+
+if(DEFINED STDOUT_FILE)
+    if(NOT EXISTS "${STDOUT_FILE}")
+        message("SKIP: this machine has no ${STDOUT_FILE}")
+        return()
+    endif()
+    set(stdout_args OUTPUT_FILE "${STDOUT_FILE}")
+else()
+    file(READ "${CASE_DIR}/stdout" expected_stdout)
+    set(stdout_args OUTPUT_VARIABLE actual_stdout)
+endif()
+
+execute_process(
+    COMMAND ${EMULATOR} "${PROGRAM}" ${ARGS}
+    INPUT_FILE "${STDIN_FILE}"
+    ${stdout_args}
+    ERROR_VARIABLE actual_stderr
+    RESULT_VARIABLE actual_status
+    TIMEOUT 20)
+
+set(report "")
+if(NOT DEFINED STDOUT_FILE AND NOT actual_stdout STREQUAL expected_stdout)
+    visible(want "${expected_stdout}")
+    visible(got "${actual_stdout}")
+    string(APPEND report "standard output differs\n expected ${want}\n actual   ${got}\n")
+endif()
+if(NOT actual_stderr STREQUAL expected_stderr)
+    visible(want "${expected_stderr}")
+    visible(got "${actual_stderr}")
+    string(APPEND report "standard error differs\n expected ${want}\n actual   ${got}\n")
+endif()
+if(NOT actual_status STREQUAL expected_status)
+    string(APPEND report "exit status differs\n expected ${expected_status}\n actual   ${actual_status}\n")
+endif()
+
+if(report)
+    if(IS_DIRECTORY "${STDIN_FILE}")
+        set(input "the folder ${STDIN_FILE}")
+    else()
+        file(READ "${STDIN_FILE}" input)
+        visible(input "${input}")
+    endif()
+    message(FATAL_ERROR "input ${input}\n${report}")
+endif()
