@@ -52,16 +52,11 @@ std::int32_t ask_bound(const char* prompt, char letter)
     std::fflush(stdout);
     const read_result bound = read_bound(stdin);
     switch (bound.status) {
-    case read_status::ok:
-        break;
-    case read_status::missing:
-        fail("Eroare: lipseste valoarea lui %c.", letter);
-    case read_status::not_integer:
-        fail("Eroare: valoarea lui %c nu este un numar intreg.", letter);
-    case read_status::out_of_range:
-        fail("Eroare: valoarea lui %c nu este intre -2147483648 si 2147483647.", letter);
-    case read_status::failed:
-        fail("Eroare: intrarea nu a putut fi citita.");
+    case read_status::ok: break;
+    case read_status::missing: fail("Eroare: lipseste valoarea lui %c.", letter);
+    case read_status::not_integer: fail("Eroare: valoarea lui %c nu este un numar intreg.", letter);
+    case read_status::out_of_range: fail("Eroare: valoarea lui %c nu este intre -2147483648 si 2147483647.", letter);
+    case read_status::failed: fail("Eroare: intrarea nu a putut fi citita.");
     }
     return bound.value;
 }
@@ -112,14 +107,19 @@ read_result read_bound(std::FILE* in)
 }
 
 // Finds a power of two the slow, honest way: doubles a trial power from 2 until it
-// reaches i. 1 has its own case, and nothing below 1 qualifies. Written as one add, one
-// compare and one branch per doubling; k < i <= 2^30 keeps the doubling inside 32 bits.
+// reaches i. 1 has its own case, and nothing below 1 qualifies. Each doubling is one add,
+// one compare and one branch, and k < i <= 2^30 keeps it inside 32 bits.
 constexpr bool is_power_of_two(std::int32_t i)
 {
     if (i == 1) {
         return true;
     }
     std::int32_t k = 2;
+    // The loop is bound by its taken branches, not by the adds: unrolled, only every
+    // fourth doubling jumps back, which roughly halves the time of a wide scan.
+#if defined(__GNUC__)
+#pragma GCC unroll 4
+#endif
     while (k < i) {
         k += k;
     }

@@ -1,6 +1,7 @@
 # Checks that the sample session in the README is what a person really sees: the pipe
 # driver answers the prompts and prints the session as a console shows it, and the README
-# holds that same text between the markers "<!-- sample session -->" and "<!-- end -->".
+# holds that same text between the markers "<!-- sample session -->" and "<!-- end -->",
+# after the line with the command and before the shell's next prompt "$".
 #
 #   cmake -DDRIVER=<driver> -DPROGRAM=<cmd;exe> [-DDRIVER_OPTIONS=...] -DREADME=<file> -P ...
 
@@ -15,13 +16,12 @@ if(NOT driver_status STREQUAL "0")
 endif()
 
 file(READ "${README}" readme)
-string(REGEX MATCH "<!-- sample session -->\n```[a-z]*\n(.*)```\n<!-- end -->" block "${readme}")
+string(REGEX MATCH "<!-- sample session -->\n```console\n\\$ [^\n]+\n(.*)\\$\n```\n<!-- end -->" block "${readme}")
 if(NOT block)
     message(FATAL_ERROR "${README} has no block between <!-- sample session --> and <!-- end -->")
 endif()
 set(documented "${CMAKE_MATCH_1}")
 
-# The README's block ends its last line; the program's last line has no line break.
 if(NOT "${session}" STREQUAL "${documented}")
     message(FATAL_ERROR "the README's sample session differs from a real one\n"
         "README:\n${documented}\nreal run:\n${session}")

@@ -10,17 +10,18 @@
 // breaks of a Windows text-mode stream. The seed comes from --seed, else from
 // PUTERI2_SEED, else from the clock; it is printed, so a failure can be replayed.
 #include <poll.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <optional>
 #include <random>
 #include <stdexcept>
@@ -31,9 +32,8 @@
 namespace {
 
 using clock_type = std::chrono::steady_clock;
-using namespace std::chrono_literals;
 
-constexpr auto step_timeout = 15s;
+constexpr auto step_timeout = std::chrono::seconds(15);
 
 constexpr std::string_view prompt_a = "Introduceti valoare lui a: ";
 constexpr std::string_view prompt_b = "Introduceti valoare lui b: ";
@@ -85,7 +85,7 @@ std::string visible(std::string_view text)
 
 // The program under test, running with its three standard streams on pipes.
 class child {
-public:
+  public:
     explicit child(const std::vector<std::string>& command)
     {
         int in[2];
@@ -99,17 +99,18 @@ public:
             throw failure(std::string("fork: ") + std::strerror(errno));
         }
         if (pid_ == 0) {
-            ::signal(SIGPIPE, SIG_DFL);
+            std::signal(SIGPIPE, SIG_DFL);
             ::dup2(in[0], 0);
             ::dup2(out[1], 1);
             ::dup2(err[1], 2);
             for (const int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) {
                 ::close(fd);
             }
+            std::vector<std::string> args = command;
             std::vector<char*> argv;
-            for (const auto& arg : command) {
-                argv.push_back(const_cast<char*>(arg.c_str()));
-            }
+            argv.reserve(args.size() + 1);
+            std::transform(args.begin(), args.end(), std::back_inserter(argv),
+                           [](std::string& arg) { return arg.data(); });
             argv.push_back(nullptr);
             ::execvp(argv[0], argv.data());
             std::fprintf(stderr, "exec %s: %s\n", argv[0], std::strerror(errno));
@@ -125,6 +126,8 @@ public:
 
     child(const child&) = delete;
     child& operator=(const child&) = delete;
+    child(child&&) = delete;
+    child& operator=(child&&) = delete;
 
     ~child()
     {
@@ -141,7 +144,7 @@ public:
     }
 
     // Types text on the program's standard input.
-    void type(std::string_view text)
+    void type(std::string_view text) const
     {
         while (!text.empty()) {
             const ssize_t n = ::write(in_, text.data(), text.size());
@@ -171,8 +174,8 @@ public:
         const auto deadline = clock_type::now() + step_timeout;
         while (result_.out.find(text) == std::string::npos) {
             if (!pump(deadline)) {
-                throw failure(std::string(what) + " did not arrive; standard output so far: " +
-                              visible(result_.out) + ", standard error: " + visible(result_.err));
+                throw failure(std::string(what) + " did not arrive; standard output so far: " + visible(result_.out) +
+                              ", standard error: " + visible(result_.err));
             }
         }
     }
@@ -194,13 +197,13 @@ public:
         return result_;
     }
 
-private:
+  private:
     // Moves whatever the program wrote into the result; false once the deadline passed
     // or both outputs ended.
     bool pump(clock_type::time_point deadline)
     {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - clock_type::now());
-        if (left <= 0ms || (out_ < 0 && err_ < 0)) {
+        if (left.count() <= 0 || (out_ < 0 && err_ < 0)) {
             return false;
         }
         pollfd fds[2] = {{out_, POLLIN, 0}, {err_, POLLIN, 0}};
@@ -243,7 +246,7 @@ struct expectation {
 };
 
 class answers {
-public:
+  public:
     explicit answers(bool crlf) : newline_(crlf ? "\r\n" : "\n") {}
 
     // The powers 2^0..2^30 that lie in [a, b], listed from the table of powers, not by a scan.
@@ -275,7 +278,7 @@ public:
 
     [[nodiscard]] const std::string& newline() const { return newline_; }
 
-private:
+  private:
     std::string newline_;
 };
 
@@ -284,13 +287,16 @@ void check(const outcome& got, const expectation& want, std::string_view input)
 {
     std::string report;
     if (got.out != want.out) {
-        report += "\n standard output expected " + visible(want.out) + "\n                 actual   " + visible(got.out);
+        report +=
+            "\n standard output expected " + visible(want.out) + "\n                 actual   " + visible(got.out);
     }
     if (got.err != want.err) {
-        report += "\n standard error  expected " + visible(want.err) + "\n                 actual   " + visible(got.err);
+        report +=
+            "\n standard error  expected " + visible(want.err) + "\n                 actual   " + visible(got.err);
     }
     if (got.status != want.status) {
-        report += "\n exit status     expected " + std::to_string(want.status) + ", actual " + std::to_string(got.status);
+        report +=
+            "\n exit status     expected " + std::to_string(want.status) + ", actual " + std::to_string(got.status);
     }
     if (!report.empty()) {
         throw failure("input " + visible(input) + report);
@@ -309,8 +315,8 @@ void run_typed(const options& opt)
     program.type("10\n");
     check(program.finish(), answer.powers(1, 10), "1\\n (after the prompt for a), 10\\n (after the prompt for b)");
 
-    // The session as it looks on a console, where the terminal echoes what is typed.
-    std::printf("%s1\n%s10\n%s\n1 2 4 8 \n", prompt_a.data(), prompt_b.data(), header.data());
+    // The session as a console shows it, where the terminal echoes what is typed.
+    std::printf("%s1\n%s10\n%s\n1 2 4 8 ", prompt_a.data(), prompt_b.data(), header.data());
 }
 
 // Both bounds on one line: the second prompt still appears, and the second read takes
@@ -326,7 +332,7 @@ void run_same_line(const options& opt)
 
 // Builds random inputs whose right answer follows from how they were built.
 class generator {
-public:
+  public:
     explicit generator(std::uint64_t seed) : rng_(seed) {}
 
     struct token {
@@ -351,18 +357,18 @@ public:
         return {input + trailing(), answer.powers(a.value, b.value)};
     }
 
-private:
+  private:
     int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng_); }
 
     bool chance(int percent) { return pick(1, 100) <= percent; }
 
     static std::string reason(const token& t, char letter)
     {
-        const std::string bound = std::string("lui ") + letter;
+        const std::string who = std::string("lui ") + letter;
         switch (t.what) {
-        case token::kind::missing: return "Eroare: lipseste valoarea " + bound + ".";
-        case token::kind::garbage: return "Eroare: valoarea " + bound + " nu este un numar intreg.";
-        default: return "Eroare: valoarea " + bound + " nu este intre -2147483648 si 2147483647.";
+        case token::kind::missing: return "Eroare: lipseste valoarea " + who + ".";
+        case token::kind::garbage: return "Eroare: valoarea " + who + " nu este un numar intreg.";
+        default: return "Eroare: valoarea " + who + " nu este intre -2147483648 si 2147483647.";
         }
     }
 
@@ -444,7 +450,7 @@ private:
     std::string too_large()
     {
         if (chance(50)) {
-            return chance(50) ? "+" + std::to_string(std::int64_t{INT32_MAX} + pick(1, 1000))
+            return chance(50) ? ("+" + std::to_string(std::int64_t{INT32_MAX} + pick(1, 1000)))
                               : std::to_string(std::int64_t{INT32_MIN} - pick(1, 1000));
         }
         std::string digits(1, static_cast<char>('1' + pick(0, 8)));
@@ -459,8 +465,9 @@ private:
     std::string garbage()
     {
         static const std::vector<std::string> samples = {
-            "abc", "x", ".5", "-", "+", "- 5", "+-3", "--1", "-+1", "e5", ",", "\xc4\x83", "\xff", std::string(1, '\0'),
-            "a10", "#", "(1)", "- ", "+\n2"};
+            "abc", "x",   ".5",  "-",  "+",        "- 5",  "+-3",
+            "--1", "-+1", "e5",  ",",  "\xc4\x83", "\xff", std::string(1, '\0'),
+            "a10", "#",   "(1)", "- ", "+\n2"};
         return samples[static_cast<std::size_t>(pick(0, static_cast<int>(samples.size()) - 1))];
     }
 
@@ -485,7 +492,8 @@ private:
 
 void run_random(const options& opt)
 {
-    const std::uint64_t seed = opt.seed.value_or(static_cast<std::uint64_t>(clock_type::now().time_since_epoch().count()));
+    const std::uint64_t seed =
+        opt.seed.value_or(static_cast<std::uint64_t>(clock_type::now().time_since_epoch().count()));
     std::printf("seed %llu (replay with PUTERI2_SEED=%llu)\n", static_cast<unsigned long long>(seed),
                 static_cast<unsigned long long>(seed));
     std::fflush(stdout);
@@ -503,6 +511,15 @@ void run_random(const options& opt)
         }
     }
     std::printf("%d random cases passed\n", opt.count);
+}
+
+std::optional<std::uint64_t> seed_from_environment()
+{
+    const char* env = std::getenv("PUTERI2_SEED");
+    if (env == nullptr || *env == '\0') {
+        return std::nullopt;
+    }
+    return std::stoull(env);
 }
 
 options parse(int argc, char** argv)
@@ -529,9 +546,7 @@ options parse(int argc, char** argv)
         }
     }
     if (!opt.seed) {
-        if (const char* env = std::getenv("PUTERI2_SEED"); env != nullptr && *env != '\0') {
-            opt.seed = std::stoull(env);
-        }
+        opt.seed = seed_from_environment();
     }
     if (opt.command.empty()) {
         throw failure("usage: puteri2-driver typed|same-line|random [--crlf] [--seed N] [--count N] -- <command...>");
@@ -543,7 +558,7 @@ options parse(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    ::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGPIPE, SIG_IGN);
     try {
         const options opt = parse(argc, argv);
         if (opt.mode == "typed") {

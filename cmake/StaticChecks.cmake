@@ -1,0 +1,10 @@
+# format-check: fails when a source differs from what clang-format (.clang-format) makes of it.
+find_program(CLANG_FORMAT NAMES clang-format clang-format-14 REQUIRED)
+set(formatted_sources
+    ${PROJECT_SOURCE_DIR}/main.cpp
+    ${PROJECT_SOURCE_DIR}/tests/driver/driver.cpp)
+add_custom_target(format-check
+    COMMAND ${CLANG_FORMAT} --dry-run --Werror ${formatted_sources}
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    COMMENT "Checking the format of the sources with clang-format"
+    VERBATIM)
