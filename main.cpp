@@ -107,18 +107,20 @@ read_result read_bound(std::FILE* in)
 }
 
 // Finds a power of two the slow, honest way: doubles a trial power from 2 until it
-// reaches i. 1 has its own case, and nothing below 1 qualifies. Each doubling is one add,
-// one compare and one branch, and k < i <= 2^30 keeps it inside 32 bits.
+// reaches i. 1 has its own case, and below 2 the doubling never starts. Each doubling is
+// one add, one compare and one branch, and k < i <= 2^30 keeps it inside 32 bits.
 constexpr bool is_power_of_two(std::int32_t i)
 {
-    if (i == 1) {
-        return true;
+    if (i <= 1) {
+        return i == 1;
     }
     std::int32_t k = 2;
-    // The loop is bound by its taken branches, not by the adds: unrolled, only every
-    // fourth doubling jumps back, which roughly halves the time of a wide scan.
+    // Unrolled past the 29 doublings 2^30 needs, each doubling has a branch of its own,
+    // taken for the last one only: a long run of candidates that need the same number of
+    // doublings then costs no mispredicted or taken branch per doubling, about half the
+    // time of the plain loop.
 #if defined(__GNUC__)
-#pragma GCC unroll 4
+#pragma GCC unroll 32
 #endif
     while (k < i) {
         k += k;
