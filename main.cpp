@@ -37,7 +37,8 @@ int main()
 
 namespace {
 
-// Every error leaves here: one line on standard error, exit status 1.
+// Every error leaves here: one line on standard error, exit status 1. The line may name
+// the bound concerned with %c.
 void fail(const char* format, char letter)
 {
     std::fprintf(stderr, format, letter);
@@ -115,10 +116,10 @@ constexpr bool is_power_of_two(std::int32_t i)
         return i == 1;
     }
     std::int32_t k = 2;
-    // Unrolled past the 29 doublings 2^30 needs, each doubling has a branch of its own,
-    // taken for the last one only: a long run of candidates that need the same number of
-    // doublings then costs no mispredicted or taken branch per doubling, about half the
-    // time of the plain loop.
+    // Unrolled past the 29 doublings that 2^30 needs, every doubling gets a branch of its
+    // own, taken only where the loop ends. Along a run of candidates that need as many
+    // doublings, each branch then always goes the same way, and the scan takes about half
+    // the time of the plain loop.
 #if defined(__GNUC__)
 #pragma GCC unroll 32
 #endif
