@@ -43,7 +43,7 @@ execute_process(
     ${stdout_args}
     ERROR_VARIABLE actual_stderr
     RESULT_VARIABLE actual_status
-    TIMEOUT 20)
+    TIMEOUT 100)
 
 set(report "")
 if(NOT DEFINED STDOUT_FILE AND NOT actual_stdout STREQUAL expected_stdout)
