@@ -20,6 +20,7 @@ struct read_result {
 [[noreturn]] void fail(const char* format, char letter = ' ');
 std::int32_t ask_bound(const char* prompt, char letter);
 read_result read_bound(std::FILE* in);
+read_result parse_bound(std::FILE* in);
 void list_powers(std::int32_t a, std::int32_t b);
 void finish_output();
 
@@ -75,21 +76,21 @@ constexpr bool is_digit(int c)
 
 // Reads one integer as "%d" would, leaving what follows its digits unread, but refuses
 // what "%d" would leave undefined instead of making up a value.
-read_result read_bound(std::FILE* in)
+read_result parse_bound(std::FILE* in)
 {
     int c = std::getc(in);
     while (is_space(c)) {
         c = std::getc(in);
     }
     if (c == EOF) {
-        return {std::ferror(in) != 0 ? read_status::failed : read_status::missing, 0};
+        return {read_status::missing, 0};
     }
     const bool negative = c == '-';
     if (c == '-' || c == '+') {
         c = std::getc(in);
     }
     if (!is_digit(c)) {
-        return {std::ferror(in) != 0 ? read_status::failed : read_status::not_integer, 0};
+        return {read_status::not_integer, 0};
     }
     // The magnitude may reach 2^31 for the most negative value; 64 bits hold it and one more digit.
     const std::int64_t limit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + (negative ? 1 : 0);
@@ -100,11 +101,18 @@ read_result read_bound(std::FILE* in)
             return {read_status::out_of_range, 0};
         }
     }
+    std::ungetc(c, in);
+    return {read_status::ok, static_cast<std::int32_t>(negative ? -magnitude : magnitude)};
+}
+
+// A stream that fails looks like one that ended; the error flag tells them apart.
+read_result read_bound(std::FILE* in)
+{
+    const read_result bound = parse_bound(in);
     if (std::ferror(in) != 0) {
         return {read_status::failed, 0};
     }
-    std::ungetc(c, in);
-    return {read_status::ok, static_cast<std::int32_t>(negative ? -magnitude : magnitude)};
+    return bound;
 }
 
 // Finds a power of two the slow, honest way: doubles a trial power from 2 until it
@@ -148,8 +156,9 @@ void list_powers(std::int32_t a, std::int32_t b)
 // A result that did not reach its destination is a failure, not a success.
 void finish_output()
 {
-    const bool written = std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
-    if (std::fclose(stdout) != 0 || !written) {
+    // fclose writes what is still buffered; the error flag keeps a write that failed earlier.
+    const bool failed_before = std::ferror(stdout) != 0;
+    if (std::fclose(stdout) != 0 || failed_before) {
         fail("Eroare: rezultatul nu a putut fi scris.");
     }
 }

@@ -46,6 +46,7 @@ dialogue_case(plus_signs                INPUT "+1 +8"                    POWERS 
 dialogue_case(leading_zeros             INPUT "-0003 0000000000000000000000016" POWERS "1 2 4 8 16 ")
 dialogue_case(minus_zero                INPUT "-0 +0"                    POWERS "")
 dialogue_case(no_blank_before_sign      INPUT "-4+4"                     POWERS "1 2 4 ")
+dialogue_case(sign_ends_lower_bound     INPUT "1-10"                     POWERS "")
 dialogue_case(text_after_upper_bound    INPUT "1 10abc\n"                POWERS "1 2 4 8 ")
 dialogue_case(third_number_ignored      INPUT "1 10 1000\n"              POWERS "1 2 4 8 ")
 dialogue_case(decimal_upper_bound       INPUT "1 10.9\n"                 POWERS "1 2 4 8 ")
