@@ -45,6 +45,8 @@ dialogue_case(every_white_space         INPUT "{VT}{FF}\r\n 1\r\n{FF}10\r\n" POW
 dialogue_case(plus_signs                INPUT "+1 +8"                    POWERS "1 2 4 8 ")
 dialogue_case(leading_zeros             INPUT "-0003 0000000000000000000000016" POWERS "1 2 4 8 16 ")
 dialogue_case(minus_zero                INPUT "-0 +0"                    POWERS "")
+dialogue_case(limits_with_leading_zeros INPUT "-0002147483648 -000000002147483647\n" POWERS "")
+dialogue_case(top_with_leading_zeros    INPUT "0001073741824 00002147483647\n"       POWERS "1073741824 ")
 dialogue_case(no_blank_before_sign      INPUT "-4+4"                     POWERS "1 2 4 ")
 dialogue_case(sign_ends_lower_bound     INPUT "1-10"                     POWERS "")
 dialogue_case(text_after_upper_bound    INPUT "1 10abc\n"                POWERS "1 2 4 8 ")
@@ -66,8 +68,6 @@ dialogue_case(two_signs                 INPUT "5 +-3\n"      STOPS_AT b ERROR "E
 dialogue_case(int_max_plus_one          INPUT "2147483648 1\n"  STOPS_AT a ERROR "Eroare: valoarea lui a nu este intre -2147483648 si 2147483647.")
 dialogue_case(int_min_minus_one         INPUT "1 -2147483649\n" STOPS_AT b ERROR "Eroare: valoarea lui b nu este intre -2147483648 si 2147483647.")
 dialogue_case(forty_digits              INPUT "1234567890123456789012345678901234567890 1\n" STOPS_AT a ERROR "Eroare: valoarea lui a nu este intre -2147483648 si 2147483647.")
-dialogue_case(limits_with_leading_zeros INPUT "-0002147483648 -000000002147483647\n" POWERS "")
-dialogue_case(top_with_leading_zeros    INPUT "0001073741824 00002147483647\n"       POWERS "1073741824 ")
 
 # The streams themselves failing.
 dialogue_case(input_unreadable          STDIN_FROM /     STOPS_AT a ERROR "Eroare: intrarea nu a putut fi citita.")

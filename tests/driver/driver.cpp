@@ -47,7 +47,7 @@ struct options {
     std::vector<std::string> command;
 };
 
-// What a finished run gave.
+// What a run gave, or what it must give.
 struct outcome {
     std::string out;
     std::string err;
@@ -239,20 +239,15 @@ class child {
 };
 
 // What the program must answer to valid bounds, or to input refused at one bound.
-struct expectation {
-    std::string out;
-    std::string err;
-    int status = 0;
-};
-
 class answers {
   public:
     explicit answers(bool crlf) : newline_(crlf ? "\r\n" : "\n") {}
 
     // The powers 2^0..2^30 that lie in [a, b], listed from the table of powers, not by a scan.
-    [[nodiscard]] expectation powers(std::int64_t a, std::int64_t b) const
+    [[nodiscard]] outcome powers(std::int64_t a, std::int64_t b) const
     {
-        expectation e;
+        outcome e;
+        e.status = 0;
         e.out = std::string(prompt_a) + std::string(prompt_b) + std::string(header) + newline_;
         for (int n = 0; n <= 30; ++n) {
             const std::int64_t p = std::int64_t{1} << n;
@@ -264,9 +259,9 @@ class answers {
     }
 
     // Input refused at bound `letter`: the prompts up to it, one line on standard error.
-    [[nodiscard]] expectation refused(char letter, std::string_view message) const
+    [[nodiscard]] outcome refused(char letter, std::string_view message) const
     {
-        expectation e;
+        outcome e;
         e.out = std::string(prompt_a);
         if (letter == 'b') {
             e.out += prompt_b;
@@ -276,14 +271,12 @@ class answers {
         return e;
     }
 
-    [[nodiscard]] const std::string& newline() const { return newline_; }
-
   private:
     std::string newline_;
 };
 
 // Compares a run with what it should have given; the message names the input.
-void check(const outcome& got, const expectation& want, std::string_view input)
+void check(const outcome& got, const outcome& want, std::string_view input)
 {
     std::string report;
     if (got.out != want.out) {
@@ -316,7 +309,9 @@ void run_typed(const options& opt)
     check(program.finish(), answer.powers(1, 10), "1\\n (after the prompt for a), 10\\n (after the prompt for b)");
 
     // The session as a console shows it, where the terminal echoes what is typed.
-    std::printf("%s1\n%s10\n%s\n1 2 4 8 ", prompt_a.data(), prompt_b.data(), header.data());
+    const std::string session =
+        std::string(prompt_a) + "1\n" + std::string(prompt_b) + "10\n" + std::string(header) + "\n1 2 4 8 ";
+    std::fputs(session.c_str(), stdout);
 }
 
 // Both bounds on one line: the second prompt still appears, and the second read takes
@@ -342,7 +337,7 @@ class generator {
     };
 
     // One random case: its input and the expected answer.
-    std::pair<std::string, expectation> next(const answers& answer)
+    std::pair<std::string, outcome> next(const answers& answer)
     {
         const token a = bound(std::nullopt);
         std::string input = blanks() + a.text;
