@@ -1,17 +1,26 @@
 # Starts a persistent wineserver for the prefix and makes one warm-up start of the program,
 # which creates the prefix if it is new. Wine's daemons outlive this script, so none of
-# them may hold a pipe that CTest waits on: their output goes to a log file.
-file(MAKE_DIRECTORY "${PREFIX}")
-set(log "${PREFIX}/../wine-start.log")
-execute_process(COMMAND "${WINESERVER}" -p OUTPUT_FILE "${log}" ERROR_FILE "${log}.err")
-file(WRITE "${PREFIX}/../wine-start.in" "1 2\n")
+# them may hold a pipe that CTest waits on: all their output goes to files beside the
+# prefix.
+#
+#   cmake -DWINESERVER=<wineserver> -DEMULATOR=<wine64> -DPROGRAM=<exe> -DPREFIX=<dir> -P ...
+
+cmake_minimum_required(VERSION 3.25)
+
+get_filename_component(logs "${PREFIX}" DIRECTORY)
+set(logs "${logs}/wine-start")
+file(MAKE_DIRECTORY "${PREFIX}" "${logs}")
+
+execute_process(COMMAND "${WINESERVER}" -p OUTPUT_FILE "${logs}/wineserver.out" ERROR_FILE "${logs}/wineserver.err")
+
+file(WRITE "${logs}/input" "1 2\n")
 execute_process(
     COMMAND ${EMULATOR} "${PROGRAM}"
-    INPUT_FILE "${PREFIX}/../wine-start.in"
-    OUTPUT_FILE "${log}.out"
-    ERROR_FILE "${log}.err2"
+    INPUT_FILE "${logs}/input"
+    OUTPUT_FILE "${logs}/program.out"
+    ERROR_FILE "${logs}/program.err"
     RESULT_VARIABLE status
     TIMEOUT 240)
 if(NOT status STREQUAL "0")
-    message(FATAL_ERROR "the warm-up start under Wine failed (${status}); see ${log}*")
+    message(FATAL_ERROR "the warm-up start under Wine failed (${status}); see ${logs}")
 endif()

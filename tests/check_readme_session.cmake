@@ -5,6 +5,8 @@
 #
 #   cmake -DDRIVER=<driver> -DPROGRAM=<cmd;exe> [-DDRIVER_OPTIONS=...] -DREADME=<file> -P ...
 
+cmake_minimum_required(VERSION 3.25)
+
 execute_process(
     COMMAND "${DRIVER}" typed ${DRIVER_OPTIONS} -- ${PROGRAM}
     OUTPUT_VARIABLE session

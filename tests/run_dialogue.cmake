@@ -8,6 +8,8 @@
 # goes to that file (/dev/full, say) and only standard error and status are compared; the
 # test is skipped where that file does not exist.
 
+cmake_minimum_required(VERSION 3.25)
+
 foreach(var PROGRAM STDIN_FILE CASE_DIR)
     if(NOT DEFINED ${var})
         message(FATAL_ERROR "run_dialogue.cmake needs -D${var}=...")
