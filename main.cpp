@@ -22,6 +22,7 @@ std::int32_t ask_bound(const char* prompt, char letter);
 read_result read_bound(std::FILE* in);
 read_result parse_bound(std::FILE* in);
 void list_powers(std::int32_t a, std::int32_t b);
+void write_power(std::int32_t i);
 void finish_output();
 
 }  // namespace
@@ -115,40 +116,50 @@ read_result read_bound(std::FILE* in)
     return bound;
 }
 
-// Finds a power of two the slow, honest way: doubles a trial power from 2 until it
-// reaches i. 1 has its own case, and below 2 the doubling never starts. Each doubling is
-// one add, one compare and one branch, and k < i <= 2^30 keeps it inside 32 bits.
-constexpr bool is_power_of_two(std::int32_t i)
+// Doubles a trial power from 2 until it reaches i, and tells whether it lands on i exactly.
+// Below 2 the doubling never starts, so 1, the one power it cannot reach, has its own case.
+constexpr bool doubling_reaches(std::int32_t i)
 {
-    if (i <= 1) {
-        return i == 1;
-    }
     std::int32_t k = 2;
-    // Unrolled past the 29 doublings that 2^30 needs, every doubling gets a branch of its
-    // own, taken only where the loop ends. Along a run of candidates that need as many
-    // doublings, each branch then always goes the same way, and the scan takes about half
-    // the time of the plain loop.
-#if defined(__GNUC__)
-#pragma GCC unroll 32
+    // No i needs more than the 29 doublings from 2 to 2^30, and saying so keeps k inside
+    // 32 bits for any i. The fixed bound also lets GCC and Clang unroll the loop completely:
+    // k is then a constant at each step, and a doubling costs one compare and one branch,
+    // taken only where the loop ends. Along a run of candidates that need as many doublings,
+    // each branch always goes the same way.
+#if defined(__GNUC__) || defined(__clang__)
+#pragma GCC unroll 29
 #endif
-    while (k < i) {
+    for (int doublings = 0; doublings < 29 && k < i; ++doublings) {
         k += k;
     }
     return k == i;
 }
 
-static_assert(is_power_of_two(1) && is_power_of_two(2) && is_power_of_two(largest_power));
-static_assert(!is_power_of_two(0) && !is_power_of_two(-2) && !is_power_of_two(3) &&
-              !is_power_of_two(largest_power - 1));
+static_assert(doubling_reaches(2) && doubling_reaches(4) && doubling_reaches(largest_power));
+static_assert(!doubling_reaches(1) && !doubling_reaches(0) && !doubling_reaches(-2) && !doubling_reaches(3) &&
+              !doubling_reaches(largest_power - 1) && !doubling_reaches(largest_power + 1));
 
-// Tests every candidate in turn; the scan stops at 2^30, above which nothing qualifies,
-// so neither i nor k can step past the 32-bit range.
+void write_power(std::int32_t i)
+{
+    std::printf("%d ", static_cast<int>(i));
+}
+
+// Tests every candidate in turn: 1 by its own case, the others by doubling. Below 2 the
+// doubling never starts, so the scan runs in two stretches and each compiler sees that the
+// first needs one compare per candidate. It stops at 2^30, above which nothing qualifies,
+// so i cannot step past the 32-bit range.
 void list_powers(std::int32_t a, std::int32_t b)
 {
     const std::int32_t last = std::min(b, largest_power);
-    for (std::int32_t i = a; i <= last; ++i) {
-        if (is_power_of_two(i)) {
-            std::printf("%d ", static_cast<int>(i));
+    std::int32_t i = a;
+    for (; i <= last && i < 2; ++i) {
+        if (i == 1) {
+            write_power(i);
+        }
+    }
+    for (; i <= last; ++i) {
+        if (doubling_reaches(i)) {
+            write_power(i);
         }
     }
 }

@@ -2,9 +2,18 @@
 find_program(CLANG_FORMAT NAMES clang-format clang-format-14 REQUIRED)
 set(formatted_sources
     ${PROJECT_SOURCE_DIR}/main.cpp
-    ${PROJECT_SOURCE_DIR}/tests/driver/driver.cpp)
+    ${PROJECT_SOURCE_DIR}/tests/driver/driver.cpp
+    ${PROJECT_SOURCE_DIR}/bench/interleave.cpp)
 add_custom_target(format-check
     COMMAND ${CLANG_FORMAT} --dry-run --Werror ${formatted_sources}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     COMMENT "Checking the format of the sources with clang-format"
+    VERBATIM)
+
+# manual-check: fails on any warning mandoc's linter has for either manual page.
+find_program(MANDOC mandoc REQUIRED)
+add_custom_target(manual-check
+    COMMAND ${MANDOC} -Tlint -W warning man/puteri2.1 man/ro/puteri2.1
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    COMMENT "Checking both manual pages with mandoc -Tlint"
     VERBATIM)

@@ -1,0 +1,57 @@
+# The packages `cpack` builds from the install rules: a .deb and a .tar.gz on Linux, a
+# .zip on Windows. Every date in them is the commit's (SOURCE_DATE_EPOCH), so two builds
+# of one commit give the same bytes.
+
+install(FILES README.md DESTINATION ${puteri2_doc_dir})
+
+set(CPACK_PACKAGE_NAME puteri2)
+set(CPACK_PACKAGE_VENDOR "puteri2")
+set(CPACK_PACKAGE_CONTACT "puteri2 maintainers <puteri2@users.noreply.invalid>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+set(CPACK_PACKAGE_DESCRIPTION
+    "puteri2 asks, in Romanian, for two whole numbers a and b and lists every power of two
+between them, in ascending order. It tests every integer of the interval in turn,
+doubling a trial power from 2 upward. Input it cannot read is refused with a message
+and exit status 1.")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_SOURCE_IGNORE_FILES "/build/;/\\\\.git/")
+
+if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
+    set(CPACK_GENERATOR ZIP)
+    set(CPACK_SYSTEM_NAME win64)
+    # The zip holds a folder named for the release, with the .exe and the README in it.
+    set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+else()
+    set(CPACK_GENERATOR DEB TGZ)
+    # The processor in the name keeps the tarballs of two architectures apart.
+    set(CPACK_SYSTEM_NAME ${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR})
+endif()
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The architecture by Debian's name: the target's for a cross build, else dpkg's own.
+if(CMAKE_CROSSCOMPILING AND CMAKE_SYSTEM_PROCESSOR STREQUAL "aarch64")
+    set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE arm64)
+elseif(NOT CMAKE_CROSSCOMPILING)
+    find_program(DPKG dpkg)
+    if(DPKG)
+        execute_process(COMMAND ${DPKG} --print-architecture
+            OUTPUT_VARIABLE CPACK_DEBIAN_PACKAGE_ARCHITECTURE OUTPUT_STRIP_TRAILING_WHITESPACE)
+    endif()
+endif()
+
+# Where each package lands, for the tests that unpack it.
+if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
+    set(puteri2_package ${PROJECT_BINARY_DIR}/puteri2-${PROJECT_VERSION}-${CPACK_SYSTEM_NAME}.zip)
+else()
+    set(puteri2_package ${PROJECT_BINARY_DIR}/puteri2_${PROJECT_VERSION}_${CPACK_DEBIAN_PACKAGE_ARCHITECTURE}.deb)
+endif()
+
+# The commit's date, read here and handed to cpack, which runs later and elsewhere.
+puteri2_source_date_epoch(source_date_epoch)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/CPackProjectConfig.cmake)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/CPackProjectConfig.cmake.in ${CPACK_PROJECT_CONFIG_FILE} @ONLY)
+
+include(CPack)

@@ -1,0 +1,31 @@
+# Tests of the package cpack built (run after it: the package workflows test after
+# packaging): it is unpacked into a folder, never installed, and the program in it must
+# pass the table of dialogue cases; on Unix both manual pages in it must render without a
+# warning. All of them carry the label "package".
+
+set(unpacked ${CMAKE_CURRENT_BINARY_DIR}/unpacked)
+if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
+    set(packaged_program ${unpacked}/puteri2-${PROJECT_VERSION}-win64/puteri2.exe)
+else()
+    set(packaged_program ${unpacked}/usr/bin/puteri2)
+endif()
+
+add_test(NAME package.unpack
+    COMMAND ${CMAKE_COMMAND} -DPACKAGE=${puteri2_package} -DDESTINATION=${unpacked}
+        -P ${CMAKE_CURRENT_SOURCE_DIR}/unpack_package.cmake)
+set_tests_properties(package.unpack PROPERTIES FIXTURES_SETUP unpacked LABELS package TIMEOUT 60)
+
+if(NOT CMAKE_SYSTEM_NAME STREQUAL "Windows")
+    find_program(MAN man REQUIRED)
+    foreach(language en ro)
+        set(page ${unpacked}/usr/share/man/man1/puteri2.1.gz)
+        if(language STREQUAL "ro")
+            set(page ${unpacked}/usr/share/man/ro/man1/puteri2.1.gz)
+        endif()
+        add_test(NAME package.manual.${language}
+            COMMAND ${CMAKE_COMMAND} -DMAN=${MAN} -DPAGE=${page}
+                -P ${CMAKE_CURRENT_SOURCE_DIR}/render_manual.cmake)
+        set_tests_properties(package.manual.${language} PROPERTIES
+            FIXTURES_REQUIRED unpacked LABELS package TIMEOUT 60)
+    endforeach()
+endif()
