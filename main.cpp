@@ -129,7 +129,10 @@ constexpr bool doubling_reaches(std::int32_t i)
 #if defined(__GNUC__) || defined(__clang__)
 #pragma GCC unroll 29
 #endif
-    for (int doublings = 0; doublings < 29 && k < i; ++doublings) {
+    for (int doublings = 0; doublings < 29; ++doublings) {
+        if (k >= i) {
+            return k == i;
+        }
         k += k;
     }
     return k == i;

@@ -1,7 +1,7 @@
 # Tests of the package cpack built (run after it: the package workflows test after
 # packaging): it is unpacked into a folder, never installed, and the program in it must
-# pass the table of dialogue cases; on Unix both manual pages in it must render without a
-# warning. All of them carry the label "package".
+# pass the table of dialogue cases; a .deb must carry the fields apt relies on, and both
+# manual pages in it must render without a warning. All of them carry the label "package".
 
 set(unpacked ${CMAKE_CURRENT_BINARY_DIR}/unpacked)
 if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
@@ -16,6 +16,12 @@ add_test(NAME package.unpack
 set_tests_properties(package.unpack PROPERTIES FIXTURES_SETUP unpacked LABELS package TIMEOUT 60)
 
 if(NOT CMAKE_SYSTEM_NAME STREQUAL "Windows")
+    add_test(NAME package.fields
+        COMMAND ${CMAKE_COMMAND} -DPACKAGE=${puteri2_package} -DVERSION=${PROJECT_VERSION}
+            -DARCHITECTURE=${CPACK_DEBIAN_PACKAGE_ARCHITECTURE}
+            -P ${CMAKE_CURRENT_SOURCE_DIR}/check_deb_fields.cmake)
+    set_tests_properties(package.fields PROPERTIES LABELS package TIMEOUT 60)
+
     find_program(MAN man REQUIRED)
     foreach(language en ro)
         set(page ${unpacked}/usr/share/man/man1/puteri2.1.gz)

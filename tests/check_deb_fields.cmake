@@ -1,0 +1,30 @@
+# Checks the fields of a .deb that a user and apt rely on: its name, version, section and
+# architecture, and a Depends line worked out from the program (dpkg-shlibdeps names the
+# C library it was linked against).
+#
+#   cmake -DPACKAGE=<file.deb> -DVERSION=<x.y.z> -DARCHITECTURE=<dpkg name> -P check_deb_fields.cmake
+cmake_minimum_required(VERSION 3.25)
+
+find_program(DPKG_DEB dpkg-deb REQUIRED)
+set(expected
+    "Package: puteri2"
+    "Version: ${VERSION}"
+    "Section: utils"
+    "Architecture: ${ARCHITECTURE}")
+execute_process(COMMAND "${DPKG_DEB}" --field "${PACKAGE}"
+    OUTPUT_VARIABLE fields RESULT_VARIABLE status)
+if(NOT status STREQUAL "0")
+    message(FATAL_ERROR "dpkg-deb --field ${PACKAGE} failed: ${status}")
+endif()
+foreach(line IN LISTS expected)
+    string(FIND "${fields}" "${line}\n" found)
+    if(found EQUAL -1)
+        message(FATAL_ERROR "${PACKAGE} lacks the field \"${line}\"; its fields:\n${fields}")
+    endif()
+endforeach()
+if(NOT fields MATCHES "\nDepends: libc6 \\(>= [0-9.]+\\)")
+    message(FATAL_ERROR "${PACKAGE} has no Depends line on the C library; its fields:\n${fields}")
+endif()
+if(NOT fields MATCHES "\nDescription: [^\n]+\n ")
+    message(FATAL_ERROR "${PACKAGE} has no description; its fields:\n${fields}")
+endif()
