@@ -142,6 +142,7 @@ static_assert(doubling_reaches(2) && doubling_reaches(4) && doubling_reaches(lar
 static_assert(!doubling_reaches(1) && !doubling_reaches(0) && !doubling_reaches(-2) && !doubling_reaches(3) &&
               !doubling_reaches(largest_power - 1) && !doubling_reaches(largest_power + 1));
 
+// Each power is followed by one blank, the last one too.
 void write_power(std::int32_t i)
 {
     std::printf("%d ", static_cast<int>(i));
