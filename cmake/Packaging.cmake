@@ -14,7 +14,6 @@ between them, in ascending order. It tests every integer of the interval in turn
 doubling a trial power from 2 upward. Input it cannot read is refused with a message
 and exit status 1.")
 set(CPACK_STRIP_FILES ON)
-set(CPACK_SOURCE_IGNORE_FILES "/build/;/\\\\.git/")
 
 if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
     set(CPACK_GENERATOR ZIP)

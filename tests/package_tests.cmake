@@ -1,19 +1,27 @@
 # Tests of the package cpack built (run after it: the package workflows test after
 # packaging): it is unpacked into a folder, never installed, and the program in it must
-# pass the table of dialogue cases; a .deb must carry the fields apt relies on, and both
-# manual pages in it must render without a warning. All of them carry the label "package".
+# pass the table of dialogue cases, and its documents must be there; a .deb must carry the
+# fields apt relies on, and both manual pages in it must render without a warning. All of
+# them carry the label "package".
 
 set(unpacked ${CMAKE_CURRENT_BINARY_DIR}/unpacked)
 if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
-    set(packaged_program ${unpacked}/puteri2-${PROJECT_VERSION}-win64/puteri2.exe)
+    set(folder ${unpacked}/puteri2-${PROJECT_VERSION}-win64)
+    set(packaged_program ${folder}/puteri2.exe)
+    set(packaged_documents ${folder}/README.md ${folder}/puteri2.txt ${folder}/puteri2.ro.txt)
 else()
     set(packaged_program ${unpacked}/usr/bin/puteri2)
+    set(packaged_documents ${unpacked}/usr/share/doc/puteri2/README.md)
 endif()
 
 add_test(NAME package.unpack
     COMMAND ${CMAKE_COMMAND} -DPACKAGE=${puteri2_package} -DDESTINATION=${unpacked}
         -P ${CMAKE_CURRENT_SOURCE_DIR}/unpack_package.cmake)
 set_tests_properties(package.unpack PROPERTIES FIXTURES_SETUP unpacked LABELS package TIMEOUT 60)
+
+add_test(NAME package.documents
+    COMMAND ${CMAKE_COMMAND} "-DFILES=${packaged_documents}" -P ${CMAKE_CURRENT_SOURCE_DIR}/check_files.cmake)
+set_tests_properties(package.documents PROPERTIES FIXTURES_REQUIRED unpacked LABELS package TIMEOUT 60)
 
 if(NOT CMAKE_SYSTEM_NAME STREQUAL "Windows")
     add_test(NAME package.fields

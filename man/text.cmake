@@ -1,0 +1,18 @@
+# Renders a manual page as plain UTF-8 text with Windows line breaks, for the Windows
+# package, whose users have no man(1): mandoc lays the page out, col -b drops the
+# backspaces mandoc marks bold and underlined letters with.
+#
+#   cmake -DMANDOC=<mandoc> -DCOL=<col> -DINPUT=<page> -DOUTPUT=<file.txt> -P text.cmake
+cmake_minimum_required(VERSION 3.25)
+
+set(ENV{LC_ALL} C.UTF-8)
+execute_process(
+    COMMAND "${MANDOC}" -T utf8 -O width=78 "${INPUT}"
+    COMMAND "${COL}" -b -x
+    OUTPUT_VARIABLE text
+    RESULTS_VARIABLE statuses)
+if(NOT statuses STREQUAL "0;0")
+    message(FATAL_ERROR "rendering ${INPUT} failed: ${statuses}")
+endif()
+string(REPLACE "\n" "\r\n" text "${text}")
+file(WRITE "${OUTPUT}" "${text}")
