@@ -6,7 +6,8 @@
 #
 # CASE_DIR holds the expected stdout, stderr and status. With STDOUT_FILE, standard output
 # goes to that file (/dev/full, say) and only standard error and status are compared; the
-# test is skipped where that file does not exist.
+# test is skipped where that file does not exist. A folder as standard input is skipped on
+# a Windows host, which cannot open one as a file.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -28,6 +29,10 @@ file(READ "${CASE_DIR}/status" expected_status)
 string(STRIP "${expected_status}" expected_status)
 file(READ "${CASE_DIR}/stderr" expected_stderr)
 
+if(IS_DIRECTORY "${STDIN_FILE}" AND CMAKE_HOST_WIN32)
+    message("SKIP: a Windows host cannot open a folder as standard input")
+    return()
+endif()
 if(DEFINED STDOUT_FILE)
     if(NOT EXISTS "${STDOUT_FILE}")
         message("SKIP: this machine has no ${STDOUT_FILE}")
