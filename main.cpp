@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The puteri2 authors
+// SPDX-License-Identifier: MIT
 // puteri2: asks for two whole numbers and lists every power of two between them.
 #include <algorithm>
 #include <cstdint>
@@ -142,10 +144,14 @@ static_assert(doubling_reaches(2) && doubling_reaches(4) && doubling_reaches(lar
 static_assert(!doubling_reaches(1) && !doubling_reaches(0) && !doubling_reaches(-2) && !doubling_reaches(3) &&
               !doubling_reaches(largest_power - 1) && !doubling_reaches(largest_power + 1));
 
-// Each power is followed by one blank, the last one too.
+// Each power is followed by one blank, the last one too, and is passed on as soon as it is
+// found: the scan may run for seconds after it, and a terminal or a pipe's reader should
+// see the line grow meanwhile instead of waiting for the end. A failed write leaves the
+// stream's error flag set for finish_output.
 void write_power(std::int32_t i)
 {
     std::printf("%d ", static_cast<int>(i));
+    std::fflush(stdout);
 }
 
 // Tests every candidate in turn: 1 by its own case, the others by doubling. Below 2 the
@@ -171,7 +177,8 @@ void list_powers(std::int32_t a, std::int32_t b)
 // A result that did not reach its destination is a failure, not a success.
 void finish_output()
 {
-    // fclose writes what is still buffered; the error flag keeps a write that failed earlier.
+    // fclose writes what is still buffered (the header, when no power follows it); the error
+    // flag keeps a write that failed earlier, a power's included.
     const bool failed_before = std::ferror(stdout) != 0;
     if (std::fclose(stdout) != 0 || failed_before) {
         fail("Eroare: rezultatul nu a putut fi scris.");

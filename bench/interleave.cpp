@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The puteri2 authors
+// SPDX-License-Identifier: MIT
 // Times two programs on the same standard input, interleaved: A B, B A, A B, ... so that
 // a machine that slows down in the middle of a run slows both alike. Prints, on one line:
 //

@@ -1,3 +1,5 @@
+/* SPDX-FileCopyrightText: 2026 The puteri2 authors */
+/* SPDX-License-Identifier: MIT */
 /* The yardstick for the benchmark: the scan written exactly as it is worded, step for
    step, with scanf and printf. It is built at -O2 and used for nothing else. Its bounds
    are trusted: the benchmark never gives it input it cannot read, nor an upper bound

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The puteri2 authors
+# SPDX-License-Identifier: MIT
 # The packages `cpack` builds from the install rules: a .deb and a .tar.gz on Linux, a
 # .zip on Windows. Every date in them is the commit's (SOURCE_DATE_EPOCH), so two builds
 # of one commit give the same bytes.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The puteri2 authors
+# SPDX-License-Identifier: MIT
 # Two builds of one commit give the same program, wherever the tree lies: no build path
 # in the binary, and no time in a Windows program's header.
 function(puteri2_reproducible target)

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The puteri2 authors
+# SPDX-License-Identifier: MIT
 # format-check: fails when a source differs from what clang-format (.clang-format) makes of it.
 find_program(CLANG_FORMAT NAMES clang-format clang-format-14 REQUIRED)
 set(formatted_sources

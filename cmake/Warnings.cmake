@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The puteri2 authors
+# SPDX-License-Identifier: MIT
 # The warnings every target of this project is built with: MSVC's on compilers that take
 # its options (MSVC itself, clang-cl), GCC's elsewhere.
 function(puteri2_warnings target)

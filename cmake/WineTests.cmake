@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The puteri2 authors
+# SPDX-License-Identifier: MIT
 # Runs the tests of the Windows build under Wine, in a prefix of the build tree's own.
 # A persistent wineserver keeps each start to a tenth of a second; the first start in a
 # new prefix takes seconds and prints Wine's own notes, so it is done once, before the

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The puteri2 authors
+# SPDX-License-Identifier: MIT
 # Cross build for 64-bit ARM Linux with Debian's cross compiler (g++-aarch64-linux-gnu);
 # the tests run the program under qemu's user-mode emulator (qemu-user), with the
 # target's C library from the cross compiler's sysroot.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The puteri2 authors
+# SPDX-License-Identifier: MIT
 # Cross build for 64-bit Windows with mingw-w64 (Debian: g++-mingw-w64-x86-64-posix);
 # the tests run the .exe under Wine (Debian: wine64).
 set(CMAKE_SYSTEM_NAME Windows)

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The puteri2 authors
+# SPDX-License-Identifier: MIT
 # Starts a persistent wineserver for the prefix and makes one warm-up start of the program,
 # which creates the prefix if it is new. Wine's daemons outlive this script, so none of
 # them may hold a pipe that CTest waits on: all their output goes to files beside the

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The puteri2 authors
+# SPDX-License-Identifier: MIT
 # Compresses INPUT into OUTPUT the same way every time: best compression, no name or time
 # in the header.
 #

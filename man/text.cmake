@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The puteri2 authors
+# SPDX-License-Identifier: MIT
 # Renders a manual page as plain UTF-8 text with Windows line breaks, for the Windows
 # package, whose users have no man(1): mandoc lays the page out, col -b drops the
 # backspaces mandoc marks bold and underlined letters with.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The puteri2 authors
+# SPDX-License-Identifier: MIT
 # Checks the fields of a .deb that a user and apt rely on: its name, version, section and
 # architecture, and a Depends line worked out from the program (dpkg-shlibdeps names the
 # C library it was linked against).

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The puteri2 authors
+# SPDX-License-Identifier: MIT
 # Fails unless every file named exists: what a package must hold beyond its program.
 #
 #   cmake "-DFILES=<file>;<file>..." -P check_files.cmake

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The puteri2 authors
+# SPDX-License-Identifier: MIT
 # Checks that the examples in a manual page are what a user really sees. Each example is
 # a display that starts with a command line "$ <command>" and shows what the terminal
 # shows after it, up to the next roff request; a last line that ends in "$" is output

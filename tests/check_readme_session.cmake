@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The puteri2 authors
+# SPDX-License-Identifier: MIT
 # Checks that the sample session in the README is what a person really sees: the pipe
 # driver answers the prompts and prints the session as a console shows it, and the README
 # holds that same text between the markers "<!-- sample session -->" and "<!-- end -->",

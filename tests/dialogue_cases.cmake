@@ -1,9 +1,14 @@
+# SPDX-FileCopyrightText: 2026 The puteri2 authors
+# SPDX-License-Identifier: MIT
 # The dialogue cases: what is typed, and what the program must answer.
 #
 #   dialogue_case(<name> INPUT "<typed>" | STDIN_FROM <path>
 #                 POWERS "<the line after the header>"         a normal run, status 0
 #               | STOPS_AT <a|b> ERROR "<line on standard error>"  input refused, status 1
 #               | STDOUT_TO <path> ERROR "<line on standard error>" output failed, status 1
+#               | STDOUT_LIMIT <bytes> POWERS "<the line after the header>" ERROR "<line>"
+#                     standard output is a file that may grow to <bytes>: it must hold the
+#                     first <bytes> of the whole output, then the error, status 1
 #                 [ARGS <argument>...])
 #
 # Standard output is compared byte for byte: both prompts, the header and its line break,
@@ -71,4 +76,14 @@ dialogue_case(forty_digits              INPUT "123456789012345678901234567890123
 
 # The streams themselves failing.
 dialogue_case(input_unreadable          STDIN_FROM /     STOPS_AT a ERROR "Eroare: intrarea nu a putut fi citita.")
+# Every write fails, the prompts' included.
 dialogue_case(output_unwritable         INPUT "1\n10\n"  STDOUT_TO /dev/full ERROR "Eroare: rezultatul nu a putut fi scris.")
+# Only the last write fails: the prompts (54 bytes) fit, and the header, which no power
+# follows, waits in the buffer until the end, where it does not fit.
+dialogue_case(output_full_at_the_end    INPUT "3\n3\n"    POWERS ""  STDOUT_LIMIT 54
+    ERROR "Eroare: rezultatul nu a putut fi scris.")
+# Only earlier writes fail: the header and "1 " fit, "2 " does by one byte, and every
+# later power fails when it is passed on; nothing is left to write at the end, where
+# the write succeeds. A power lost on the way is a wrong result all the same.
+dialogue_case(output_full_midway        INPUT "1\n1024\n" POWERS "1 2 4 8 16 32 64 128 256 512 1024 " STDOUT_LIMIT 100
+    ERROR "Eroare: rezultatul nu a putut fi scris.")

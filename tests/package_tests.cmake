@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The puteri2 authors
+# SPDX-License-Identifier: MIT
 # Tests of the package cpack built (run after it: the package workflows test after
 # packaging): it is unpacked into a folder, never installed, and the program in it must
 # pass the table of dialogue cases, and its documents must be there; a .deb must carry the

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The puteri2 authors
+# SPDX-License-Identifier: MIT
 # Renders a manual page with man(1), as a user would read it, and fails on any warning
 # from the formatter or on a page that does not name the program.
 #

@@ -1,17 +1,23 @@
+# SPDX-FileCopyrightText: 2026 The puteri2 authors
+# SPDX-License-Identifier: MIT
 # Runs the program once on a case's standard input and compares what it gives with what
 # the case expects: standard output and standard error byte for byte, and the exit status.
 #
 #   cmake -DPROGRAM=<exe> [-DEMULATOR=<cmd;args>] [-DARGS=<args>] -DSTDIN_FILE=<file>
-#         -DCASE_DIR=<dir> [-DSTDOUT_FILE=<file>] -P run_dialogue.cmake
+#         -DCASE_DIR=<dir> -DSUBJECT=<name> [-DSTDOUT_FILE=<file>]
+#         [-DSTDOUT_LIMIT=<bytes> -DPRLIMIT=<prlimit>] -P run_dialogue.cmake
 #
 # CASE_DIR holds the expected stdout, stderr and status. With STDOUT_FILE, standard output
 # goes to that file (/dev/full, say) and only standard error and status are compared; the
-# test is skipped where that file does not exist. A folder as standard input is skipped on
-# a Windows host, which cannot open one as a file.
+# test is skipped where that file does not exist. With STDOUT_LIMIT, standard output is a
+# new regular file in CASE_DIR that may grow to that many bytes, a write past it fails
+# (SIGXFSZ is ignored, so the program sees the error instead of dying of it), and the
+# file must hold the expected stdout; the test is skipped without PRLIMIT. A folder as
+# standard input is skipped on a Windows host, which cannot open one as a file.
 
 cmake_minimum_required(VERSION 3.25)
 
-foreach(var PROGRAM STDIN_FILE CASE_DIR)
+foreach(var PROGRAM STDIN_FILE CASE_DIR SUBJECT)
     if(NOT DEFINED ${var})
         message(FATAL_ERROR "run_dialogue.cmake needs -D${var}=...")
     endif()
@@ -33,24 +39,41 @@ if(IS_DIRECTORY "${STDIN_FILE}" AND CMAKE_HOST_WIN32)
     message("SKIP: a Windows host cannot open a folder as standard input")
     return()
 endif()
+set(launcher "")
 if(DEFINED STDOUT_FILE)
     if(NOT EXISTS "${STDOUT_FILE}")
         message("SKIP: this machine has no ${STDOUT_FILE}")
         return()
     endif()
     set(stdout_args OUTPUT_FILE "${STDOUT_FILE}")
+elseif(DEFINED STDOUT_LIMIT)
+    if(NOT PRLIMIT)
+        message("SKIP: no file-size limit for this program here (a Windows program, or no prlimit)")
+        return()
+    endif()
+    file(READ "${CASE_DIR}/stdout" expected_stdout)
+    # One file for each program under test, as the tests of two may run at once.
+    set(written "${CASE_DIR}/written-by-${SUBJECT}")
+    file(REMOVE "${written}")
+    set(stdout_args OUTPUT_FILE "${written}")
+    # An ignored signal stays ignored across exec, through prlimit to the program.
+    set(launcher sh -c "trap '' XFSZ && exec \"$@\"" sh "${PRLIMIT}" --fsize=${STDOUT_LIMIT} --)
 else()
     file(READ "${CASE_DIR}/stdout" expected_stdout)
     set(stdout_args OUTPUT_VARIABLE actual_stdout)
 endif()
 
 execute_process(
-    COMMAND ${EMULATOR} "${PROGRAM}" ${ARGS}
+    COMMAND ${launcher} ${EMULATOR} "${PROGRAM}" ${ARGS}
     INPUT_FILE "${STDIN_FILE}"
     ${stdout_args}
     ERROR_VARIABLE actual_stderr
     RESULT_VARIABLE actual_status
     TIMEOUT 100)
+
+if(DEFINED written)
+    file(READ "${written}" actual_stdout)
+endif()
 
 set(report "")
 if(NOT DEFINED STDOUT_FILE AND NOT actual_stdout STREQUAL expected_stdout)

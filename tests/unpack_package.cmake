@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The puteri2 authors
+# SPDX-License-Identifier: MIT
 # Unpacks a package into a fresh folder without installing it: a .deb with dpkg-deb -x,
 # anything else (.zip, .tar.gz) with cmake -E tar.
 #

@@ -1,9 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The puteri2 authors
+// SPDX-License-Identifier: MIT
 // Drives puteri2 through pipes, for what a table of fixed inputs cannot show: that each
-// prompt arrives before the program waits for its value, and that many random inputs get
-// the answer computed here independently of the program's scan.
+// prompt arrives before the program waits for its value, that each power arrives while
+// the scan goes on, and that many random inputs get the answer computed here
+// independently of the program's scan.
 //
 //   puteri2-driver typed     [--crlf] -- <command...>   answers each prompt as a person would
 //   puteri2-driver same-line [--crlf] -- <command...>   types both bounds on one line
+//   puteri2-driver streaming [--crlf] -- <command...>   reads the powers of [1, 2^30] as they come
 //   puteri2-driver random    [--crlf] [--seed N] [--count N] -- <command...>
 //
 // <command...> is the program, after its emulator if it has one. --crlf expects the line
@@ -34,6 +38,8 @@ namespace {
 using clock_type = std::chrono::steady_clock;
 
 constexpr auto step_timeout = std::chrono::seconds(15);
+// The whole scan of [1, 2^30]: seconds natively, 45 s under qemu; the test's own limit is 120 s.
+constexpr auto scan_timeout = std::chrono::seconds(100);
 
 constexpr std::string_view prompt_a = "Introduceti valoare lui a: ";
 constexpr std::string_view prompt_b = "Introduceti valoare lui b: ";
@@ -180,10 +186,13 @@ class child {
         }
     }
 
+    // What standard output has brought so far.
+    [[nodiscard]] const std::string& output_so_far() const { return result_.out; }
+
     // Reads both outputs to their end and collects the exit status.
-    outcome finish()
+    outcome finish(clock_type::duration timeout = step_timeout)
     {
-        const auto deadline = clock_type::now() + step_timeout;
+        const auto deadline = clock_type::now() + timeout;
         while (out_ >= 0 || err_ >= 0) {
             if (!pump(deadline)) {
                 throw failure("the program did not end; standard output so far: " + visible(result_.out));
@@ -323,6 +332,23 @@ void run_same_line(const options& opt)
     program.wait_for(prompt_a, "the prompt for a");
     program.type("7 100\n");
     check(program.finish(), answer.powers(7, 100), "7 100\\n, standard input left open");
+}
+
+// The scan of [1, 2^30] finds 1, 2, 4 and 8 among its first candidates and 2^30 after
+// 2^30 of them. A program that passes each power on when it finds it lets them arrive
+// while 2^30 has not; one that holds its output back until the end delivers all at once,
+// and the first powers arrive only with the last. Nothing is timed but the deadlines.
+void run_streaming(const options& opt)
+{
+    const answers answer(opt.crlf);
+    const std::string newline = opt.crlf ? "\r\n" : "\n";
+    child program(opt.command);
+    program.type("1 1073741824\n");
+    program.wait_for(std::string(header) + newline + "1 2 4 8 ", "the first powers, 1 2 4 8,");
+    if (program.output_so_far().find("1073741824 ") != std::string::npos) {
+        throw failure("the first powers arrived only together with the last one: " + visible(program.output_so_far()));
+    }
+    check(program.finish(scan_timeout), answer.powers(1, 1073741824), "1 1073741824\\n, standard input left open");
 }
 
 // Builds random inputs whose right answer follows from how they were built.
@@ -544,7 +570,7 @@ options parse(int argc, char** argv)
         opt.seed = seed_from_environment();
     }
     if (opt.command.empty()) {
-        throw failure("usage: puteri2-driver typed|same-line|random [--crlf] [--seed N] [--count N] -- <command...>");
+        throw failure("usage: puteri2-driver typed|same-line|streaming|random [--crlf] [--seed N] [--count N] -- <command...>");
     }
     return opt;
 }
@@ -560,6 +586,8 @@ int main(int argc, char** argv)
             run_typed(opt);
         } else if (opt.mode == "same-line") {
             run_same_line(opt);
+        } else if (opt.mode == "streaming") {
+            run_streaming(opt);
         } else if (opt.mode == "random") {
             run_random(opt);
         } else {
