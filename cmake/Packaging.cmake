@@ -4,18 +4,36 @@
 # .zip on Windows. Every date in them is the commit's (SOURCE_DATE_EPOCH), so two builds
 # of one commit give the same bytes.
 
-install(FILES README.md DESTINATION ${puteri2_doc_dir})
-
 set(CPACK_PACKAGE_NAME puteri2)
 set(CPACK_PACKAGE_VENDOR "puteri2")
 set(CPACK_PACKAGE_CONTACT "puteri2 maintainers <puteri2@users.noreply.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+# Lines of at most 80 characters, as Debian's control file wants them.
 set(CPACK_PACKAGE_DESCRIPTION
-    "puteri2 asks, in Romanian, for two whole numbers a and b and lists every power of two
-between them, in ascending order. It tests every integer of the interval in turn,
-doubling a trial power from 2 upward. Input it cannot read is refused with a message
-and exit status 1.")
+    "puteri2 asks, in Romanian, for two whole numbers a and b and lists every
+power of two between them, in ascending order. It tests every integer of the
+interval in turn, doubling a trial power from 2 upward. Input it cannot read
+is refused with a message and exit status 1.")
 set(CPACK_STRIP_FILES ON)
+# The folders cpack makes are 0755 whatever the builder's umask, as those the install makes.
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS ${CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})
+# SHA256SUMS beside the packages.
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/checksums.cmake)
+
+# The commit's date, read here and handed to cpack, which runs later and elsewhere.
+puteri2_source_date_epoch(source_date_epoch)
+
+# The documents: the README everywhere; the licence and the changelog as each system
+# keeps them: on Windows as they are, beside the program, elsewhere as Debian's policy
+# asks.
+install(FILES README.md DESTINATION ${puteri2_doc_dir})
+if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
+    install(FILES LICENSE DESTINATION ${puteri2_doc_dir} RENAME LICENSE.txt)
+    install(FILES CHANGELOG.md DESTINATION ${puteri2_doc_dir})
+else()
+    include(${CMAKE_CURRENT_LIST_DIR}/DebianDocuments.cmake)
+    puteri2_debian_documents(${puteri2_doc_dir} "${CPACK_PACKAGE_CONTACT}" "${source_date_epoch}")
+endif()
 
 if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
     set(CPACK_GENERATOR ZIP)
@@ -50,9 +68,8 @@ else()
     set(puteri2_package ${PROJECT_BINARY_DIR}/puteri2_${PROJECT_VERSION}_${CPACK_DEBIAN_PACKAGE_ARCHITECTURE}.deb)
 endif()
 
-# The commit's date, read here and handed to cpack, which runs later and elsewhere.
-puteri2_source_date_epoch(source_date_epoch)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/CPackProjectConfig.cmake)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/CPackProjectConfig.cmake.in ${CPACK_PROJECT_CONFIG_FILE} @ONLY)
 
 include(CPack)
+include(${CMAKE_CURRENT_LIST_DIR}/SourceTarball.cmake)

@@ -14,10 +14,16 @@ function(puteri2_reproducible target)
 endfunction()
 
 # The time of the commit the tree was built from, for everything the packages stamp with
-# a date; SOURCE_DATE_EPOCH in the environment wins, and a tree outside git gets none.
+# a date: SOURCE_DATE_EPOCH in the environment wins; then the time a source tarball
+# carries; then git's, in a clone. A tree that is neither gets none.
 function(puteri2_source_date_epoch out)
     set(epoch "$ENV{SOURCE_DATE_EPOCH}")
-    if(epoch STREQUAL "")
+    include(${PROJECT_SOURCE_DIR}/cmake/SourceDate.cmake)
+    if(epoch STREQUAL "" AND puteri2_archived_commit_time MATCHES "^[0-9]+$")
+        set(epoch ${puteri2_archived_commit_time})
+    endif()
+    # Only this tree's own repository: an unpacked tarball may lie inside another one.
+    if(epoch STREQUAL "" AND EXISTS ${PROJECT_SOURCE_DIR}/.git)
         find_package(Git QUIET)
         if(Git_FOUND)
             execute_process(COMMAND ${GIT_EXECUTABLE} log -1 --format=%ct
