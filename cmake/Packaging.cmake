@@ -15,9 +15,8 @@ power of two between them, in ascending order. It tests every integer of the
 interval in turn, doubling a trial power from 2 upward. Input it cannot read
 is refused with a message and exit status 1.")
 set(CPACK_STRIP_FILES ON)
-# The folders cpack makes are 0755 whatever the builder's umask, as those the install makes.
-set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS ${CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})
-# SHA256SUMS beside the packages.
+# Folders 0755 in every package, whatever the builder's umask; SHA256SUMS beside them.
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/folder_modes.cmake)
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/checksums.cmake)
 
 # The commit's date, read here and handed to cpack, which runs later and elsewhere.
