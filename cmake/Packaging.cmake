@@ -15,9 +15,10 @@ power of two between them, in ascending order. It tests every integer of the
 interval in turn, doubling a trial power from 2 upward. Input it cannot read
 is refused with a message and exit status 1.")
 set(CPACK_STRIP_FILES ON)
-# Folders 0755 in every package, whatever the builder's umask; SHA256SUMS beside them.
+# The same modes in every package whatever the builder's umask (folders 0755, the .deb's
+# own members 0644); SHA256SUMS beside the packages.
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/folder_modes.cmake)
-set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/checksums.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/deb_member_modes.cmake ${CMAKE_CURRENT_LIST_DIR}/checksums.cmake)
 
 # The commit's date, read here and handed to cpack, which runs later and elsewhere.
 puteri2_source_date_epoch(source_date_epoch)
