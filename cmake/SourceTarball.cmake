@@ -3,19 +3,29 @@
 # The target source-tarball: <name>-<version>.tar.gz in the build folder, the files git
 # tracks at the commit checked out, under <name>-<version>/. git archive makes it the same
 # bytes every time: the commit's time on every file, 0644 and 0755 as git records the
-# files, no owner names. A tree that is no git clone (an unpacked tarball, say) has nothing to make it
-# from, and the target says so.
+# files, no owner names. It is part of every build with PUTERI2_SOURCE_TARBALL. A tree
+# that is no git clone (an unpacked tarball, say) has nothing to make it from, and the
+# target says so.
 
 set(puteri2_source_tarball ${PROJECT_BINARY_DIR}/${PROJECT_NAME}-${PROJECT_VERSION}.tar.gz)
+set(puteri2_makes_source_tarball OFF)
 find_package(Git QUIET)
 if(Git_FOUND AND EXISTS ${PROJECT_SOURCE_DIR}/.git)
-    add_custom_target(source-tarball
+    set(puteri2_makes_source_tarball ON)
+endif()
+
+set(all "")
+if(PUTERI2_SOURCE_TARBALL)
+    set(all ALL)
+endif()
+if(puteri2_makes_source_tarball)
+    add_custom_target(source-tarball ${all}
         COMMAND ${GIT_EXECUTABLE} -C ${PROJECT_SOURCE_DIR} -c tar.umask=0022 archive --format=tar.gz
             --prefix=${PROJECT_NAME}-${PROJECT_VERSION}/ --output=${puteri2_source_tarball} HEAD
         COMMENT "Making the source tarball ${PROJECT_NAME}-${PROJECT_VERSION}.tar.gz from the commit checked out"
         VERBATIM)
 else()
-    add_custom_target(source-tarball
+    add_custom_target(source-tarball ${all}
         COMMAND ${CMAKE_COMMAND} -E echo "No source tarball: ${PROJECT_SOURCE_DIR} is no git clone."
         VERBATIM)
 endif()

@@ -2,24 +2,46 @@
 # SPDX-License-Identifier: MIT
 # Tests of the package cpack built (run after it: the package workflows test after
 # packaging): it is unpacked into a folder, never installed, and the program in it must
-# pass the table of dialogue cases, and its documents must be there; a .deb must carry the
-# fields apt relies on, and both manual pages in it must render without a warning. All of
-# them carry the label "package".
+# pass the table of dialogue cases and carry its hardening, and its documents must be
+# there; SHA256SUMS must hold the right sums; a .deb must carry the fields apt relies on,
+# pass lintian without a single tag, and both manual pages in it must render without a
+# warning. All of them carry the label "package".
 
 set(unpacked ${CMAKE_CURRENT_BINARY_DIR}/unpacked)
 if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
     set(folder ${unpacked}/puteri2-${PROJECT_VERSION}-win64)
     set(packaged_program ${folder}/puteri2.exe)
-    set(packaged_documents ${folder}/README.md ${folder}/puteri2.txt ${folder}/puteri2.ro.txt)
+    set(packaged_documents ${folder}/README.md ${folder}/LICENSE.txt ${folder}/CHANGELOG.md
+        ${folder}/puteri2.txt ${folder}/puteri2.ro.txt)
+    set(header_reader -DOBJDUMP=${CMAKE_OBJDUMP})
+    set(packages ${puteri2_package})
 else()
     set(packaged_program ${unpacked}/usr/bin/puteri2)
-    set(packaged_documents ${unpacked}/usr/share/doc/puteri2/README.md)
+    set(doc ${unpacked}/usr/share/doc/puteri2)
+    set(packaged_documents ${doc}/README.md ${doc}/copyright ${doc}/changelog.gz)
+    set(header_reader -DREADELF=${CMAKE_READELF})
+    set(packages ${puteri2_package}
+        ${PROJECT_BINARY_DIR}/puteri2-${PROJECT_VERSION}-${CPACK_SYSTEM_NAME}.tar.gz)
+endif()
+# The source tarball, where this tree can make one (see cmake/SourceTarball.cmake).
+if(PUTERI2_SOURCE_TARBALL AND puteri2_makes_source_tarball)
+    list(APPEND packages ${puteri2_source_tarball})
 endif()
 
 add_test(NAME package.unpack
     COMMAND ${CMAKE_COMMAND} -DPACKAGE=${puteri2_package} -DDESTINATION=${unpacked}
         -P ${CMAKE_CURRENT_SOURCE_DIR}/unpack_package.cmake)
 set_tests_properties(package.unpack PROPERTIES FIXTURES_SETUP unpacked LABELS package TIMEOUT 60)
+
+add_test(NAME package.hardening
+    COMMAND ${CMAKE_COMMAND} -DPROGRAM=${packaged_program} ${header_reader}
+        -P ${CMAKE_CURRENT_SOURCE_DIR}/check_hardening.cmake)
+set_tests_properties(package.hardening PROPERTIES FIXTURES_REQUIRED unpacked LABELS package TIMEOUT 60)
+
+add_test(NAME package.checksums
+    COMMAND ${CMAKE_COMMAND} "-DPACKAGES=${packages}" -DSUMS=${PROJECT_BINARY_DIR}/SHA256SUMS
+        -P ${CMAKE_CURRENT_SOURCE_DIR}/check_checksums.cmake)
+set_tests_properties(package.checksums PROPERTIES LABELS package TIMEOUT 60)
 
 add_test(NAME package.documents
     COMMAND ${CMAKE_COMMAND} "-DFILES=${packaged_documents}" -P ${CMAKE_CURRENT_SOURCE_DIR}/check_files.cmake)
@@ -31,6 +53,14 @@ if(NOT CMAKE_SYSTEM_NAME STREQUAL "Windows")
             -DARCHITECTURE=${CPACK_DEBIAN_PACKAGE_ARCHITECTURE}
             -P ${CMAKE_CURRENT_SOURCE_DIR}/check_deb_fields.cmake)
     set_tests_properties(package.fields PROPERTIES LABELS package TIMEOUT 60)
+
+    # Debian's own checks, every tag shown: any error, warning, info or pedantic tag fails,
+    # unless the package overrides it with its reason.
+    find_program(LINTIAN lintian REQUIRED)
+    add_test(NAME package.lintian
+        COMMAND ${LINTIAN} --fail-on error,warning,info,pedantic --display-info --pedantic
+            --no-tag-display-limit ${puteri2_package})
+    set_tests_properties(package.lintian PROPERTIES LABELS package TIMEOUT 120)
 
     find_program(MAN man REQUIRED)
     foreach(language en ro)

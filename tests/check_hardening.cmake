@@ -1,0 +1,64 @@
+# SPDX-FileCopyrightText: 2026 The puteri2 authors
+# SPDX-License-Identifier: MIT
+# Reads a packaged program's headers for the hardening it was built with.
+#
+#   cmake -DPROGRAM=<file> -DREADELF=<readelf> -P check_hardening.cmake    a Linux program
+#   cmake -DPROGRAM=<file> -DOBJDUMP=<objdump> -P check_hardening.cmake    a Windows program
+#
+# A Linux program must be position-independent (PIE), have its relocations read-only
+# (RELRO) and bound at start-up (BIND_NOW), and call the C library's fortified functions
+# (__printf_chk and the like). Not checked, as a build cannot make them show here: the
+# stack protector's canary, which the compiler puts only in functions with arrays on the
+# stack, and this program has none; the stack-clash probes, for the same reason; and the
+# x86 control-flow (CET) note, which the linker drops unless every object carries it, and
+# the C library's start-up objects do not. A Windows program must keep ASLR
+# (DYNAMIC_BASE, HIGH_ENTROPY_VA) and DEP (NX_COMPAT).
+cmake_minimum_required(VERSION 3.25)
+
+if(NOT EXISTS "${PROGRAM}")
+    message(FATAL_ERROR "no program at ${PROGRAM}")
+endif()
+
+# Runs a tool on the program and returns what it printed.
+function(read_headers out)
+    execute_process(COMMAND ${ARGN} "${PROGRAM}" OUTPUT_VARIABLE text RESULT_VARIABLE status)
+    if(NOT status STREQUAL "0")
+        message(FATAL_ERROR "${ARGN} ${PROGRAM} failed: ${status}")
+    endif()
+    set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+set(missing "")
+if(DEFINED READELF)
+    read_headers(header "${READELF}" --file-header --wide)
+    read_headers(segments "${READELF}" --program-headers --wide)
+    read_headers(dynamic "${READELF}" --dynamic --wide)
+    read_headers(symbols "${READELF}" --dyn-syms --wide)
+    if(NOT header MATCHES "Type: +DYN" OR NOT dynamic MATCHES "FLAGS_1[^\n]* PIE")
+        list(APPEND missing "position-independent executable (PIE)")
+    endif()
+    if(NOT segments MATCHES "GNU_RELRO")
+        list(APPEND missing "read-only relocations (RELRO)")
+    endif()
+    if(NOT dynamic MATCHES "BIND_NOW|Flags:[^\n]* NOW")
+        list(APPEND missing "immediate binding (BIND_NOW)")
+    endif()
+    if(NOT symbols MATCHES " __[a-z_]+_chk")
+        list(APPEND missing "fortified C library functions (__*_chk)")
+    endif()
+elseif(DEFINED OBJDUMP)
+    read_headers(headers "${OBJDUMP}" --private-headers)
+    foreach(flag IN ITEMS DYNAMIC_BASE HIGH_ENTROPY_VA NX_COMPAT)
+        if(NOT headers MATCHES "\n[ \t]+${flag}\n")
+            list(APPEND missing "${flag}")
+        endif()
+    endforeach()
+else()
+    message(FATAL_ERROR "check_hardening.cmake needs -DREADELF=... or -DOBJDUMP=...")
+endif()
+
+if(missing)
+    list(JOIN missing "\n  " missing)
+    message(FATAL_ERROR "${PROGRAM} lacks:\n  ${missing}")
+endif()
+message("${PROGRAM}: hardened")
