@@ -19,3 +19,12 @@ add_custom_target(manual-check
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     COMMENT "Checking both manual pages with mandoc -Tlint"
     VERBATIM)
+
+# licence-check: fails unless every file of the project states its copyright and licence,
+# by a header of its own or in .reuse/dep5 (the REUSE specification, checked by reuse).
+find_program(REUSE reuse REQUIRED)
+add_custom_target(licence-check
+    COMMAND ${REUSE} --root ${PROJECT_SOURCE_DIR} lint
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    COMMENT "Checking every file's copyright and licence with reuse lint"
+    VERBATIM)

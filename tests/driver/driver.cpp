@@ -570,7 +570,8 @@ options parse(int argc, char** argv)
         opt.seed = seed_from_environment();
     }
     if (opt.command.empty()) {
-        throw failure("usage: puteri2-driver typed|same-line|streaming|random [--crlf] [--seed N] [--count N] -- <command...>");
+        throw failure(
+            "usage: puteri2-driver typed|same-line|streaming|random [--crlf] [--seed N] [--count N] -- <command...>");
     }
     return opt;
 }
