@@ -82,8 +82,8 @@ dialogue_case(output_unwritable         INPUT "1\n10\n"  STDOUT_TO /dev/full ERR
 # follows, waits in the buffer until the end, where it does not fit.
 dialogue_case(output_full_at_the_end    INPUT "3\n3\n"    POWERS ""  STDOUT_LIMIT 54
     ERROR "Eroare: rezultatul nu a putut fi scris.")
-# Only earlier writes fail: the header and "1 " fit, "2 " does by one byte, and every
-# later power fails when it is passed on; nothing is left to write at the end, where
-# the write succeeds. A power lost on the way is a wrong result all the same.
+# Only earlier writes fail: the header and "1 " fit, of "2 " only the digit does, and
+# every later power fails when it is passed on; nothing is left to write at the end,
+# where the write succeeds. A power lost on the way is a wrong result all the same.
 dialogue_case(output_full_midway        INPUT "1\n1024\n" POWERS "1 2 4 8 16 32 64 128 256 512 1024 " STDOUT_LIMIT 100
     ERROR "Eroare: rezultatul nu a putut fi scris.")

@@ -59,7 +59,7 @@ if(NOT CMAKE_SYSTEM_NAME STREQUAL "Windows")
     find_program(LINTIAN lintian REQUIRED)
     add_test(NAME package.lintian
         COMMAND ${LINTIAN} --fail-on error,warning,info,pedantic --display-info --pedantic
-            --no-tag-display-limit ${puteri2_package})
+            --tag-display-limit 0 ${puteri2_package})
     set_tests_properties(package.lintian PROPERTIES LABELS package TIMEOUT 120)
 
     find_program(MAN man REQUIRED)
