@@ -21,7 +21,7 @@ add_custom_target(manual-check
     VERBATIM)
 
 # licence-check: fails unless every file of the project states its copyright and licence,
-# by a header of its own or in .reuse/dep5 (the REUSE specification, checked by reuse).
+# by a header of its own or in .reuse/dep5, as REUSE asks (checked by the reuse tool).
 find_program(REUSE reuse REQUIRED)
 add_custom_target(licence-check
     COMMAND ${REUSE} --root ${PROJECT_SOURCE_DIR} lint
