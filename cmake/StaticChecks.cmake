@@ -4,7 +4,9 @@
 find_program(CLANG_FORMAT NAMES clang-format clang-format-14 REQUIRED)
 set(formatted_sources
     ${PROJECT_SOURCE_DIR}/main.cpp
+    ${PROJECT_SOURCE_DIR}/windows/console.cpp
     ${PROJECT_SOURCE_DIR}/tests/driver/driver.cpp
+    ${PROJECT_SOURCE_DIR}/tests/windows/resources.cpp
     ${PROJECT_SOURCE_DIR}/bench/interleave.cpp)
 add_custom_target(format-check
     COMMAND ${CLANG_FORMAT} --dry-run --Werror ${formatted_sources}

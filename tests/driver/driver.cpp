@@ -3,18 +3,26 @@
 // Drives puteri2 through pipes, for what a table of fixed inputs cannot show: that each
 // prompt arrives before the program waits for its value, that each power arrives while
 // the scan goes on, and that many random inputs get the answer computed here
-// independently of the program's scan.
+// independently of the program's scan. The console mode runs a Windows program in a
+// pseudo-terminal, where Wine gives it a console, and reads the screen a person would see.
 //
 //   puteri2-driver typed     [--crlf] -- <command...>   answers each prompt as a person would
 //   puteri2-driver same-line [--crlf] -- <command...>   types both bounds on one line
 //   puteri2-driver streaming [--crlf] -- <command...>   reads the powers of [1, 2^30] as they come
 //   puteri2-driver random    [--crlf] [--seed N] [--count N] -- <command...>
+//   puteri2-driver console   [--refused] [--shared] -- <command...>
+//         types "1 10" (or "abc" with --refused) and Enter, and one Enter more ahead of
+//         time; the program must show its result (or its message), then ask for Enter on
+//         a line of its own and wait, and exit with its status once Enter is pressed.
+//         With --shared (a program started by cmd /c) it must end by itself, asking nothing.
 //
 // <command...> is the program, after its emulator if it has one. --crlf expects the line
 // breaks of a Windows text-mode stream. The seed comes from --seed, else from
 // PUTERI2_SEED, else from the clock; it is printed, so a failure can be replayed.
 #include <poll.h>
+#include <pty.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -48,6 +56,8 @@ constexpr std::string_view header = "Puterile lui 2 din intervalul [a,b] sunt:";
 struct options {
     std::string mode;
     bool crlf = false;
+    bool refused = false;
+    bool shared = false;
     std::optional<std::uint64_t> seed;
     int count = 1000;
     std::vector<std::string> command;
@@ -534,6 +544,273 @@ void run_random(const options& opt)
     std::printf("%d random cases passed\n", opt.count);
 }
 
+// What a terminal shows of what it was sent: the characters at their places, line by
+// line. Wine's console draws with a few escape sequences (a blank as "erase to the end of
+// the line, one column on"); those that only hide the cursor or set a title change
+// nothing here.
+class screen {
+  public:
+    void feed(std::string_view bytes)
+    {
+        for (const char c : bytes) {
+            put(c);
+        }
+    }
+
+    // The lines shown, without the blanks at their ends, which a screen does not show.
+    [[nodiscard]] std::string text() const
+    {
+        std::string shown;
+        for (std::size_t n = 0; n < lines_.size(); ++n) {
+            std::string line = lines_[n];
+            line.erase(line.find_last_not_of(' ') + 1);
+            shown += line;
+            if (n + 1 < lines_.size()) {
+                shown += '\n';
+            }
+        }
+        return shown;
+    }
+
+  private:
+    void put(char c)
+    {
+        if (state_ == state::escape) {
+            state_ = c == '[' ? state::csi : c == ']' ? state::osc : state::text;
+            parameters_.clear();
+            return;
+        }
+        if (state_ == state::osc) {
+            if (c == '\a' || c == '\x1b') {
+                state_ = state::text;
+            }
+            return;
+        }
+        if (state_ == state::csi) {
+            if ((c >= '0' && c <= '9') || c == ';' || c == '?') {
+                parameters_ += c;
+            } else {
+                control(c);
+                state_ = state::text;
+            }
+            return;
+        }
+        switch (c) {
+        case '\x1b': state_ = state::escape; break;
+        case '\r': column_ = 0; break;
+        case '\n': ++row_; break;
+        case '\b': column_ = column_ > 0 ? column_ - 1 : 0; break;
+        case '\a': break;
+        default: line().resize(std::max(line().size(), column_ + 1), ' '); line()[column_++] = c;
+        }
+    }
+
+    // The sequences a console draws text with: cursor forward, back, to a column, and erase.
+    void control(char final)
+    {
+        const std::size_t count =
+            parameters_.empty() || parameters_[0] == '?' ? 1 : std::strtoul(parameters_.c_str(), nullptr, 10);
+        switch (final) {
+        case 'C': column_ += std::max<std::size_t>(count, 1); break;
+        case 'D': column_ -= std::min(column_, std::max<std::size_t>(count, 1)); break;
+        case 'G': column_ = std::max<std::size_t>(count, 1) - 1; break;
+        case 'K':
+            if (line().size() > column_) {
+                line().resize(column_);
+            }
+            break;
+        default: break;
+        }
+    }
+
+    std::string& line()
+    {
+        if (lines_.size() <= row_) {
+            lines_.resize(row_ + 1);
+        }
+        return lines_[row_];
+    }
+
+    enum class state { text, escape, csi, osc };
+    state state_ = state::text;
+    std::string parameters_;
+    std::vector<std::string> lines_;
+    std::size_t row_ = 0;
+    std::size_t column_ = 0;
+};
+
+// The program under test in a pseudo-terminal of its own, as at a console window.
+class terminal {
+  public:
+    explicit terminal(const std::vector<std::string>& command)
+    {
+        pid_ = ::forkpty(&fd_, nullptr, nullptr, nullptr);
+        if (pid_ < 0) {
+            throw failure(std::string("SKIP: no pseudo-terminal here: ") + std::strerror(errno));
+        }
+        if (pid_ == 0) {
+            std::signal(SIGPIPE, SIG_DFL);
+            std::vector<std::string> args = command;
+            std::vector<char*> argv;
+            std::transform(args.begin(), args.end(), std::back_inserter(argv),
+                           [](std::string& arg) { return arg.data(); });
+            argv.push_back(nullptr);
+            ::execvp(argv[0], argv.data());
+            std::fprintf(stderr, "exec %s: %s\n", argv[0], std::strerror(errno));
+            ::_exit(127);
+        }
+    }
+
+    terminal(const terminal&) = delete;
+    terminal& operator=(const terminal&) = delete;
+    terminal(terminal&&) = delete;
+    terminal& operator=(terminal&&) = delete;
+
+    ~terminal()
+    {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+        ::close(fd_);
+    }
+
+    void type(std::string_view text) const
+    {
+        if (::write(fd_, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
+            throw failure(std::string("typing at the terminal: ") + std::strerror(errno));
+        }
+    }
+
+    // Waits until the screen shows `text` at its end; fails after `timeout`.
+    void wait_for(const std::string& text, clock_type::duration timeout)
+    {
+        const auto deadline = clock_type::now() + timeout;
+        while (!ends_with(screen_.text(), text)) {
+            if (!pump(deadline)) {
+                throw failure("the screen did not come to show " + visible(text) + "; it shows " +
+                              visible(screen_.text()));
+            }
+        }
+    }
+
+    // The exit status, once the program has ended, or nothing if it still runs after `wait`.
+    std::optional<int> status_after(clock_type::duration wait)
+    {
+        const auto deadline = clock_type::now() + wait;
+        for (;;) {
+            int status = 0;
+            const pid_t ended = ::waitpid(pid_, &status, WNOHANG);
+            if (ended == pid_) {
+                pid_ = -1;
+                pump(clock_type::now() + std::chrono::milliseconds(200));
+                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            }
+            if (clock_type::now() >= deadline) {
+                return std::nullopt;
+            }
+            pump(std::min(deadline, clock_type::now() + std::chrono::milliseconds(100)));
+        }
+    }
+
+    // Waits until the console reads keys one by one: Wine's console puts the terminal in
+    // raw mode when the program first reads, and anything typed before then is taken by
+    // the terminal's own line editing instead.
+    void wait_until_reading(clock_type::duration timeout)
+    {
+        const auto deadline = clock_type::now() + timeout;
+        termios mode{};
+        while (::tcgetattr(fd_, &mode) == 0 && (mode.c_lflag & ICANON) != 0) {
+            if (!pump(std::min(deadline, clock_type::now() + std::chrono::milliseconds(50))) ||
+                clock_type::now() >= deadline) {
+                throw failure("the console never started reading; the screen shows " + visible(screen_.text()));
+            }
+        }
+    }
+
+    [[nodiscard]] std::string shown() const { return screen_.text(); }
+
+  private:
+    static bool ends_with(std::string_view text, std::string_view end)
+    {
+        return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+    }
+
+    // Reads what the terminal was sent until the deadline; false once it has passed.
+    bool pump(clock_type::time_point deadline)
+    {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - clock_type::now());
+        if (left.count() <= 0) {
+            return false;
+        }
+        pollfd polled{fd_, POLLIN, 0};
+        if (::poll(&polled, 1, static_cast<int>(left.count())) > 0 && (polled.revents & POLLIN) != 0) {
+            char buffer[4096];
+            const ssize_t n = ::read(fd_, buffer, sizeof buffer);
+            if (n > 0) {
+                screen_.feed(std::string_view(buffer, static_cast<std::size_t>(n)));
+            }
+        }
+        return true;
+    }
+
+    pid_t pid_ = -1;
+    int fd_ = -1;
+    screen screen_;
+};
+
+// A Windows program at a console, as a person sees it: started alone in a console of its
+// own (a double-click) it asks for Enter after its result and waits for it, and an Enter
+// typed ahead does not answer; sharing the console of cmd, it ends by itself.
+int run_console(const options& opt)
+{
+    const std::string typed = opt.refused ? "abc" : "1 10";
+    std::string session = std::string(prompt_a) + typed + "\n";
+    int expected_status = 0;
+    if (opt.refused) {
+        session += "Eroare: valoarea lui a nu este un numar intreg.\n";
+        expected_status = 1;
+    } else {
+        session += std::string(prompt_b) + std::string(header) + "\n1 2 4 8\n";
+    }
+    const std::string question = "Apasati Enter pentru a inchide.";
+
+    terminal console(opt.command);
+    console.wait_for(std::string(prompt_a).substr(0, prompt_a.size() - 1), std::chrono::seconds(60));
+    console.wait_until_reading(step_timeout);
+    console.type(typed + "\r\r");
+    std::optional<int> status;
+    if (opt.shared) {
+        status = console.status_after(step_timeout);
+        if (!status) {
+            throw failure("sharing its console, the program did not end by itself; the screen shows " +
+                          visible(console.shown()));
+        }
+        session.pop_back();
+    } else {
+        console.wait_for(session + question, step_timeout);
+        if (const auto early = console.status_after(std::chrono::seconds(2))) {
+            throw failure("the program ended with status " + std::to_string(*early) +
+                          " without waiting for Enter (the Enter typed ahead must not answer the question)");
+        }
+        console.type("\r");
+        status = console.status_after(step_timeout);
+        if (!status) {
+            throw failure("the program did not end after Enter; the screen shows " + visible(console.shown()));
+        }
+        session += question;
+    }
+    const std::string shown = console.shown();
+    if (shown != session) {
+        throw failure("the screen shows " + visible(shown) + ", expected " + visible(session));
+    }
+    if (*status != expected_status) {
+        throw failure("exit status " + std::to_string(*status) + ", expected " + std::to_string(expected_status));
+    }
+    std::fputs((shown + "\n").c_str(), stdout);
+    return 0;
+}
+
 std::optional<std::uint64_t> seed_from_environment()
 {
     const char* env = std::getenv("PUTERI2_SEED");
@@ -558,6 +835,10 @@ options parse(int argc, char** argv)
         }
         if (arg == "--crlf") {
             opt.crlf = true;
+        } else if (arg == "--refused") {
+            opt.refused = true;
+        } else if (arg == "--shared") {
+            opt.shared = true;
         } else if (arg == "--seed" && n + 1 < argc) {
             opt.seed = std::stoull(argv[++n]);
         } else if (arg == "--count" && n + 1 < argc) {
@@ -570,8 +851,8 @@ options parse(int argc, char** argv)
         opt.seed = seed_from_environment();
     }
     if (opt.command.empty()) {
-        throw failure(
-            "usage: puteri2-driver typed|same-line|streaming|random [--crlf] [--seed N] [--count N] -- <command...>");
+        throw failure("usage: puteri2-driver typed|same-line|streaming|random|console [--crlf] [--seed N] [--count N] "
+                      "-- <command...>");
     }
     return opt;
 }
@@ -591,11 +872,18 @@ int main(int argc, char** argv)
             run_streaming(opt);
         } else if (opt.mode == "random") {
             run_random(opt);
+        } else if (opt.mode == "console") {
+            return run_console(opt);
         } else {
             throw failure("unknown mode " + opt.mode);
         }
     } catch (const std::exception& e) {
         std::fflush(stdout);
+        // A test that cannot run here says why, and CTest counts it as skipped.
+        if (std::string_view(e.what()).substr(0, 6) == "SKIP: ") {
+            std::printf("%s\n", e.what());
+            return 0;
+        }
         std::fprintf(stderr, "FAILED: %s\n", e.what());
         return 1;
     }
