@@ -11,17 +11,6 @@ file(GLOB in_folder
     "${folder}/${CPACK_PACKAGE_NAME}_${CPACK_PACKAGE_VERSION}_*.deb"
     "${folder}/${CPACK_PACKAGE_NAME}-${CPACK_PACKAGE_VERSION}*.tar.gz"
     "${folder}/${CPACK_PACKAGE_NAME}-${CPACK_PACKAGE_VERSION}*.zip")
-set(names "")
-foreach(package IN LISTS in_folder CPACK_PACKAGE_FILES)
-    get_filename_component(name "${package}" NAME)
-    list(APPEND names "${name}")
-    set("path_${name}" "${package}")  # the last one named wins: the package just built
-endforeach()
-list(REMOVE_DUPLICATES names)
-list(SORT names)
-set(sums "")
-foreach(name IN LISTS names)
-    file(SHA256 "${path_${name}}" hash)
-    string(APPEND sums "${hash}  ${name}\n")
-endforeach()
-file(WRITE "${folder}/SHA256SUMS" "${sums}")
+include(${CMAKE_CURRENT_LIST_DIR}/sha256sums.cmake)
+# The package just built comes last, so it wins over an older copy of it in the folder.
+puteri2_write_sha256sums("${folder}/SHA256SUMS" ${in_folder} ${CPACK_PACKAGE_FILES})

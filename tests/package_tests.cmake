@@ -7,6 +7,17 @@
 # pass lintian without a single tag, and both manual pages in it must render without a
 # warning. All of them carry the label "package".
 
+# The WebAssembly release is no package to unpack: the table of dialogue cases runs on
+# the module as released, and SHA256SUMS must name it and the page with their right sums.
+if(DEFINED puteri2_page)
+    set(packaged_program ${puteri2_module})
+    add_test(NAME package.checksums
+        COMMAND ${CMAKE_COMMAND} "-DPACKAGES=${puteri2_page};${puteri2_module}" -DSUMS=${PROJECT_BINARY_DIR}/SHA256SUMS
+            -P ${CMAKE_CURRENT_SOURCE_DIR}/check_checksums.cmake)
+    set_tests_properties(package.checksums PROPERTIES LABELS package TIMEOUT 60)
+    return()
+endif()
+
 set(unpacked ${CMAKE_CURRENT_BINARY_DIR}/unpacked)
 if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
     set(folder ${unpacked}/puteri2-${PROJECT_VERSION}-win64)
