@@ -16,9 +16,14 @@ interval in turn, doubling a trial power from 2 upward. Input it cannot read
 is refused with a message and exit status 1.")
 set(CPACK_STRIP_FILES ON)
 # The same modes in every package whatever the builder's umask (folders 0755, the .deb's
-# own members 0644); SHA256SUMS beside the packages.
+# own members 0644), the same order of members whatever the builder's filesystem (sorted
+# by name); SHA256SUMS beside the packages.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/folder_modes.cmake)
-set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/deb_member_modes.cmake ${CMAKE_CURRENT_LIST_DIR}/checksums.cmake)
+set(CPACK_POST_BUILD_SCRIPTS
+    ${CMAKE_CURRENT_LIST_DIR}/deb_member_modes.cmake
+    ${CMAKE_CURRENT_LIST_DIR}/sorted_members.cmake
+    ${CMAKE_CURRENT_LIST_DIR}/checksums.cmake)
 
 # The commit's date, read here and handed to cpack, which runs later and elsewhere.
 puteri2_source_date_epoch(source_date_epoch)

@@ -4,7 +4,7 @@
 # wasi-libc, libc++-14-dev-wasm32, libc++abi-14-dev-wasm32, libclang-rt-14-dev-wasm32 and
 # lld-14, which install their headers and libraries under /usr. The tests run the module
 # with node's WASI (Debian: nodejs) through web/run.mjs. CMake 3.25 knows no WASI
-# platform, so the system is Generic, with the module's suffix.
+# platform, so the system is Generic; CMakeLists.txt gives the modules their suffix.
 set(CMAKE_SYSTEM_NAME Generic)
 set(CMAKE_SYSTEM_PROCESSOR wasm32)
 
@@ -13,7 +13,6 @@ set(CMAKE_CXX_COMPILER clang++-14)
 set(CMAKE_C_COMPILER_TARGET wasm32-wasi)
 set(CMAKE_CXX_COMPILER_TARGET wasm32-wasi)
 set(CMAKE_SYSROOT /usr)
-set(CMAKE_EXECUTABLE_SUFFIX .wasm)
 # A module that holds no names or debug sections: smaller, and the same bytes from any tree.
 set(CMAKE_EXE_LINKER_FLAGS_INIT -Wl,--strip-all)
 

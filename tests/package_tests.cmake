@@ -54,6 +54,10 @@ add_test(NAME package.checksums
         -P ${CMAKE_CURRENT_SOURCE_DIR}/check_checksums.cmake)
 set_tests_properties(package.checksums PROPERTIES LABELS package TIMEOUT 60)
 
+add_test(NAME package.member_order
+    COMMAND ${CMAKE_COMMAND} "-DARCHIVES=${packages}" -P ${CMAKE_CURRENT_SOURCE_DIR}/check_member_order.cmake)
+set_tests_properties(package.member_order PROPERTIES LABELS package TIMEOUT 60)
+
 add_test(NAME package.documents
     COMMAND ${CMAKE_COMMAND} "-DFILES=${packaged_documents}" -P ${CMAKE_CURRENT_SOURCE_DIR}/check_files.cmake)
 set_tests_properties(package.documents PROPERTIES FIXTURES_REQUIRED unpacked LABELS package TIMEOUT 60)
