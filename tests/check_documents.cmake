@@ -1,0 +1,83 @@
+# SPDX-FileCopyrightText: 2026 The puteri2 authors
+# SPDX-License-Identifier: MIT
+# Checks what the Markdown documents claim of the project itself: every relative link
+# leads to a file that exists and, with a #fragment, to a heading in it; every preset
+# named with --preset exists in CMakePresets.json; and every release file named
+# (puteri2-<version>..., puteri2_<version>_...) carries the project's version.
+#
+#   cmake -DROOT=<source tree> "-DDOCUMENTS=<file.md>;..." -DVERSION=<x.y.z> -P check_documents.cmake
+cmake_minimum_required(VERSION 3.25)
+
+# The fragment GitHub gives a heading: lower case, punctuation dropped, blanks as hyphens.
+function(heading_anchors out file)
+    file(STRINGS "${file}" headings REGEX "^#+ ")
+    set(anchors "")
+    foreach(heading IN LISTS headings)
+        string(REGEX REPLACE "^#+ +" "" heading "${heading}")
+        string(TOLOWER "${heading}" heading)
+        string(REGEX REPLACE "[^a-z0-9 _-]" "" heading "${heading}")
+        string(REPLACE " " "-" heading "${heading}")
+        list(APPEND anchors "${heading}")
+    endforeach()
+    set(${out} "${anchors}" PARENT_SCOPE)
+endfunction()
+
+file(READ "${ROOT}/CMakePresets.json" presets_json)
+string(REGEX MATCHALL "\"name\": \"[a-z0-9-]+\"" preset_names "${presets_json}")
+string(REGEX REPLACE "\"name\": \"([a-z0-9-]+)\"" "\\1" preset_names "${preset_names}")
+
+set(report "")
+foreach(document IN LISTS DOCUMENTS)
+    file(READ "${ROOT}/${document}" text)
+    get_filename_component(folder "${ROOT}/${document}" DIRECTORY)
+
+    # Brackets would stop CMake from splitting a list: the links are marked without them.
+    string(REPLACE "](" "<link>(" marked "${text}")
+    string(REGEX REPLACE "[][]" "" marked "${marked}")
+    string(REGEX MATCHALL "<link>\\([^) ]+\\)" links "${marked}")
+    foreach(link IN LISTS links)
+        string(REGEX REPLACE "^<link>\\((.*)\\)$" "\\1" target "${link}")
+        if(target MATCHES "^[a-z]+:")
+            continue()  # http:, https:, mailto: lead elsewhere
+        endif()
+        string(REGEX MATCH "#.*$" fragment "${target}")
+        string(REGEX REPLACE "#.*$" "" path "${target}")
+        if(path STREQUAL "")
+            set(path_file "${ROOT}/${document}")
+        else()
+            get_filename_component(path_file "${folder}/${path}" ABSOLUTE)
+        endif()
+        if(NOT EXISTS "${path_file}")
+            string(APPEND report "${document}: the link ${target} leads to no file\n")
+        elseif(fragment AND NOT IS_DIRECTORY "${path_file}")
+            heading_anchors(anchors "${path_file}")
+            string(SUBSTRING "${fragment}" 1 -1 anchor)
+            if(NOT anchor IN_LIST anchors)
+                string(APPEND report "${document}: the link ${target} names no heading of ${path_file}\n")
+            endif()
+        endif()
+    endforeach()
+
+    string(REGEX MATCHALL "--preset[ =][a-z0-9-]+" named "${text}")
+    foreach(preset IN LISTS named)
+        string(REGEX REPLACE "^--preset[ =]" "" preset "${preset}")
+        if(NOT preset IN_LIST preset_names)
+            string(APPEND report "${document}: names the preset ${preset}, which CMakePresets.json does not define\n")
+        endif()
+    endforeach()
+
+    string(REGEX MATCHALL "puteri2[-_][0-9]+\\.[0-9]+\\.[0-9]+" releases "${text}")
+    list(REMOVE_DUPLICATES releases)
+    foreach(release IN LISTS releases)
+        string(REPLACE "." "\\." version_pattern "${VERSION}")
+        if(NOT release MATCHES "[-_]${version_pattern}$")
+            string(APPEND report "${document}: names ${release}, but the project's version is ${VERSION}\n")
+        endif()
+    endforeach()
+endforeach()
+
+if(report)
+    message(FATAL_ERROR "${report}")
+endif()
+list(LENGTH DOCUMENTS count)
+message("${count} documents: every link resolves, every preset exists, every release file is ${VERSION}'s")
