@@ -562,9 +562,9 @@ class screen {
     {
         std::string shown;
         for (std::size_t n = 0; n < lines_.size(); ++n) {
-            std::string line = lines_[n];
-            line.erase(line.find_last_not_of(' ') + 1);
-            shown += line;
+            std::string row = lines_[n];
+            row.erase(row.find_last_not_of(' ') + 1);
+            shown += row;
             if (n + 1 < lines_.size()) {
                 shown += '\n';
             }
@@ -575,26 +575,31 @@ class screen {
   private:
     void put(char c)
     {
-        if (state_ == state::escape) {
+        switch (state_) {
+        case state::escape:
             state_ = c == '[' ? state::csi : c == ']' ? state::osc : state::text;
             parameters_.clear();
-            return;
-        }
-        if (state_ == state::osc) {
+            break;
+        case state::osc:
+            // A title, ended by BEL or by ESC \.
             if (c == '\a' || c == '\x1b') {
                 state_ = state::text;
             }
-            return;
-        }
-        if (state_ == state::csi) {
+            break;
+        case state::csi:
             if ((c >= '0' && c <= '9') || c == ';' || c == '?') {
                 parameters_ += c;
             } else {
                 control(c);
                 state_ = state::text;
             }
-            return;
+            break;
+        case state::text: text(c); break;
         }
+    }
+
+    void text(char c)
+    {
         switch (c) {
         case '\x1b': state_ = state::escape; break;
         case '\r': column_ = 0; break;
