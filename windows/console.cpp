@@ -24,7 +24,7 @@ bool alone_in_own_console()
         GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) == 0) {
         return false;
     }
-    DWORD processes[2];
+    DWORD processes[2]{};
     return GetConsoleProcessList(processes, 2) == 1;
 }
 
@@ -41,7 +41,7 @@ void wait_for_enter()
         return;
     }
     // The result's line has no line break at its end; an error message's has one.
-    CONSOLE_SCREEN_BUFFER_INFO screen;
+    CONSOLE_SCREEN_BUFFER_INFO screen{};
     const bool mid_line = GetConsoleScreenBufferInfo(out, &screen) != 0 && screen.dwCursorPosition.X != 0;
     static const char question[] = "\r\nApasati Enter pentru a inchide.";
     const char* text = mid_line ? question : question + 2;
