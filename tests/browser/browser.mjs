@@ -32,7 +32,9 @@ if (!existsSync(executables[browserName])) {
 const puppeteer = createRequire(join(modulesFolder, "node_modules", "resolve-from-here.js"))("puppeteer-core");
 
 const pageUrl = pathToFileURL(pagePath).href;
-const timeout = 30000;
+// The widest case scans 2^30 candidates: seconds in a browser, minutes on a loaded machine
+// with one processor. CTest's own limit for each test still stops a hang.
+const timeout = 300000;
 
 class Failure extends Error {}
 const visible = text => JSON.stringify(text);
@@ -131,16 +133,16 @@ const checks = {
                 console.log(`${name}: not for a page (its input holds characters a keyboard does not type)`);
                 continue;
             }
-            const page = await open(browser);
-            const shown = await typeInput(page, input);
             try {
+                const page = await open(browser);
+                const shown = await typeInput(page, input);
                 expect("standard output", shown.out, file("stdout"));
                 expect("standard error", shown.err, file("stderr"));
                 expect("status", shown.status, `Programul s-a incheiat cu starea de iesire ${file("status").trim()}.`);
+                await page.close();
             } catch (error) {
                 throw new Failure(`case ${name}, input ${visible(input)}: ${error.message}`);
             }
-            await page.close();
             ++ran;
         }
         console.log(`${ran} dialogue cases typed and answered as expected`);
