@@ -99,6 +99,21 @@ std::string visible(std::string_view text)
     return shown + "]";
 }
 
+// In a child just forked: becomes the program under test, with the default SIGPIPE the
+// driver itself ignores.
+[[noreturn]] void exec_command(const std::vector<std::string>& command)
+{
+    std::signal(SIGPIPE, SIG_DFL);
+    std::vector<std::string> args = command;
+    std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
+    std::transform(args.begin(), args.end(), std::back_inserter(argv), [](std::string& arg) { return arg.data(); });
+    argv.push_back(nullptr);
+    ::execvp(argv[0], argv.data());
+    std::fprintf(stderr, "exec %s: %s\n", argv[0], std::strerror(errno));
+    ::_exit(127);
+}
+
 // The program under test, running with its three standard streams on pipes.
 class child {
   public:
@@ -115,22 +130,13 @@ class child {
             throw failure(std::string("fork: ") + std::strerror(errno));
         }
         if (pid_ == 0) {
-            std::signal(SIGPIPE, SIG_DFL);
             ::dup2(in[0], 0);
             ::dup2(out[1], 1);
             ::dup2(err[1], 2);
             for (const int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) {
                 ::close(fd);
             }
-            std::vector<std::string> args = command;
-            std::vector<char*> argv;
-            argv.reserve(args.size() + 1);
-            std::transform(args.begin(), args.end(), std::back_inserter(argv),
-                           [](std::string& arg) { return arg.data(); });
-            argv.push_back(nullptr);
-            ::execvp(argv[0], argv.data());
-            std::fprintf(stderr, "exec %s: %s\n", argv[0], std::strerror(errno));
-            ::_exit(127);
+            exec_command(command);
         }
         ::close(in[0]);
         ::close(out[1]);
@@ -654,15 +660,7 @@ class terminal {
             throw failure(std::string("SKIP: no pseudo-terminal here: ") + std::strerror(errno));
         }
         if (pid_ == 0) {
-            std::signal(SIGPIPE, SIG_DFL);
-            std::vector<std::string> args = command;
-            std::vector<char*> argv;
-            std::transform(args.begin(), args.end(), std::back_inserter(argv),
-                           [](std::string& arg) { return arg.data(); });
-            argv.push_back(nullptr);
-            ::execvp(argv[0], argv.data());
-            std::fprintf(stderr, "exec %s: %s\n", argv[0], std::strerror(errno));
-            ::_exit(127);
+            exec_command(command);
         }
     }
 
