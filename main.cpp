@@ -24,6 +24,7 @@ std::int32_t ask_bound(const char* prompt, char letter);
 read_result read_bound(std::FILE* in);
 read_result parse_bound(std::FILE* in);
 void list_powers(std::int32_t a, std::int32_t b);
+void scan_stretch(std::int32_t first, std::int32_t last);
 void write_power(std::int32_t i);
 void finish_output();
 
@@ -154,8 +155,25 @@ void write_power(std::int32_t i)
     std::fflush(stdout);
 }
 
+// Tests the candidates first to last by doubling. The scan calls it once for each stretch
+// of candidates, rather than running one loop from a to b, for the WebAssembly engines: they
+// start a function in quickly made baseline code and put their optimised code in its place
+// only when it is called again, never while it runs, so a single loop would run to its end
+// at baseline speed. Inlined, it would be one loop again.
+#if defined(__GNUC__) || defined(__clang__)
+__attribute__((noinline))
+#endif
+void scan_stretch(std::int32_t first, std::int32_t last)
+{
+    for (std::int32_t i = first; i <= last; ++i) {
+        if (doubling_reaches(i)) {
+            write_power(i);
+        }
+    }
+}
+
 // Tests every candidate in turn: 1 by its own case, the others by doubling. Below 2 the
-// doubling never starts, so the scan runs in two stretches and each compiler sees that the
+// doubling never starts, so the scan runs in two parts and each compiler sees that the
 // first needs one compare per candidate. It stops at 2^30, above which nothing qualifies,
 // so i cannot step past the 32-bit range.
 void list_powers(std::int32_t a, std::int32_t b)
@@ -167,10 +185,16 @@ void list_powers(std::int32_t a, std::int32_t b)
             write_power(i);
         }
     }
-    for (; i <= last; ++i) {
-        if (doubling_reaches(i)) {
-            write_power(i);
+    // 2^16 candidates take well under a millisecond; the first few stretches are enough for
+    // an engine to optimise the next.
+    constexpr std::int32_t stretch = std::int32_t{1} << 16;
+    while (i <= last) {
+        const std::int32_t end = last - i < stretch ? last : i + (stretch - 1);
+        scan_stretch(i, end);
+        if (end == last) {
+            return;
         }
+        i = end + 1;
     }
 }
 

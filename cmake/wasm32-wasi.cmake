@@ -14,7 +14,11 @@ set(CMAKE_C_COMPILER_TARGET wasm32-wasi)
 set(CMAKE_CXX_COMPILER_TARGET wasm32-wasi)
 set(CMAKE_SYSROOT /usr)
 # A module that holds no names or debug sections: smaller, and the same bytes from any tree.
-set(CMAKE_EXE_LINKER_FLAGS_INIT -Wl,--strip-all)
+# When it links with an optimisation level, Clang also runs Binaryen's wasm-opt wherever one
+# is installed, which would make the module depend on the machine; and wasm-opt inlines a
+# function called from one place, noinline or not, which undoes the scan's stretches (see
+# main.cpp). The -O0, after the build type's -O2, links the module as the compiler made it.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-Wl,--strip-all -O0")
 
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 
