@@ -57,6 +57,9 @@ dialogue_case(sign_ends_lower_bound     INPUT "1-10"                     POWERS 
 dialogue_case(text_after_upper_bound    INPUT "1 10abc\n"                POWERS "1 2 4 8 ")
 dialogue_case(third_number_ignored      INPUT "1 10 1000\n"              POWERS "1 2 4 8 ")
 dialogue_case(decimal_upper_bound       INPUT "1 10.9\n"                 POWERS "1 2 4 8 ")
+# A line of a megabyte: 1, a blank and a million zeros, which read as 0.
+string(REPEAT "0" 1000000 million_zeros)
+dialogue_case(megabyte_line             INPUT "1 ${million_zeros}\n"    POWERS "")
 dialogue_case(arguments_ignored         INPUT "1\n10\n"                  POWERS "1 2 4 8 " ARGS 100 200 --help)
 
 # Refused input: the run stops at the bound concerned, with one line on standard error.

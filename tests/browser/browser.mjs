@@ -1,72 +1,67 @@
 // SPDX-FileCopyrightText: 2026 The puteri2 authors
 // SPDX-License-Identifier: MIT
-// Opens puteri2's page from a file:// address in a real browser (Debian's chromium or
-// firefox-esr, driven by puppeteer-core) and uses it with the keyboard, as a person would:
-// each line is typed only once the program waits for it, and what the page shows is
-// judged. One check a run:
+// Opens puteri2's page from a file:// address in a real browser engine (engines.mjs) and
+// uses it as a person would: with the keyboard, each line typed only once the program waits
+// for it, or, in Chromium's phone emulation, with taps and an on-screen keyboard. What the
+// page shows is judged: the program's output, its errors, the echo of what was typed, the
+// status line and the focus. One check a run:
 //
-//   node browser.mjs <chromium|firefox> <check> <page.html> <node_modules folder> [<cases folder>]
+//   node browser.mjs <chromium|firefox|webkit> <check> <page.html> <node_modules folder> [<cases folder>]
 //
-//   dialogue   every case of the table of dialogue cases that can be typed
+//   dialogue   every case of the table of dialogue cases that can be typed (a line longer
+//              than a screen is pasted)
+//   typing     what a terminal does with typed text: Ctrl-D sends the line so far without
+//              a line break, and <, > and & show as typed
 //   long-scan  [1, 1073741824]: the first powers show while the scan runs, the page
-//              answers meanwhile, and Stop ends the scan
+//              answers meanwhile; Esc stops the scan, and after a run again, Stop does
 //   again      a second run after the first, without reloading
 //   page       language, title, focus, no request beyond the page, narrow screens
-import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync } from "node:fs";
-import { createRequire } from "node:module";
-import { tmpdir } from "node:os";
+//   touch      (Chromium only) a phone: a 360-pixel touch screen, taps and an on-screen
+//              keyboard, no Ctrl and no Esc
+import { existsSync, readdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import { argv, exit } from "node:process";
 import { pathToFileURL } from "node:url";
+import { executables, launch } from "./engines.mjs";
 
-const [browserName, check, pagePath, modulesFolder, casesFolder] = argv.slice(2);
-const executables = { chromium: "/usr/bin/chromium", firefox: "/usr/bin/firefox-esr" };
-if (!(browserName in executables) || pagePath === undefined || modulesFolder === undefined) {
-    console.error("usage: node browser.mjs <chromium|firefox> <check> <page.html> <node_modules folder> [<cases>]");
+const [engine, check, pagePath, modulesFolder, casesFolder] = argv.slice(2);
+if (!(engine in executables) || pagePath === undefined || modulesFolder === undefined) {
+    console.error("usage: node browser.mjs <chromium|firefox|webkit> <check> <page.html> <node_modules folder> [<cases>]");
     exit(2);
 }
-if (!existsSync(executables[browserName])) {
-    console.log(`SKIP: no ${executables[browserName]} on this machine`);
-    exit(0);
-}
-const puppeteer = createRequire(join(modulesFolder, "node_modules", "resolve-from-here.js"))("puppeteer-core");
-
 const pageUrl = pathToFileURL(pagePath).href;
 // The widest case scans 2^30 candidates: seconds in a browser, minutes on a loaded machine
 // with one processor. CTest's own limit for each test still stops a hang.
 const timeout = 300000;
+// A line longer than this is pasted: typing a megabyte key by key would take hours.
+const longestTyped = 200;
+// How often Ctrl-D may be pressed at the end of a case's input: once ends a last line
+// without its line break, once more ends the input. A page that does not end it fails.
+const endsOfInput = 2;
+const sample = "Introduceti valoare lui a: 1\nIntroduceti valoare lui b: 10\n" +
+    "Puterile lui 2 din intervalul [a,b] sunt:\n1 2 4 8 ";
 
 class Failure extends Error {}
-const visible = text => JSON.stringify(text);
+const visible = text => JSON.stringify(text.length > 120 ? `${text.slice(0, 60)}...${text.slice(-60)}` : text);
 function expect(what, actual, expected) {
     if (actual !== expected) {
-        throw new Failure(`${what}: expected ${visible(expected)}, got ${visible(actual)}`);
+        throw new Failure(`${what}: expected ${visible(String(expected))}, got ${visible(String(actual))}`);
     }
-}
-
-async function launch() {
-    const profile = mkdtempSync(join(tmpdir(), `puteri2-${browserName}-`));
-    const options = { executablePath: executables[browserName], headless: true, userDataDir: profile };
-    if (browserName === "firefox") {
-        options.browser = "firefox";
-    } else {
-        // As the machine's closed network wants it: no background requests, no sandbox for root.
-        options.args = ["--no-sandbox", "--disable-gpu", "--no-first-run", "--disable-background-networking",
-                        "--disable-component-update", "--disable-sync", "--disable-quic"];
-    }
-    const browser = await puppeteer.launch(options);
-    return { browser, close: async () => { await browser.close(); rmSync(profile, { recursive: true, force: true }); } };
 }
 
 // The page as a person sees it, and what it is doing.
-async function read(page) {
+function read(page) {
     return page.evaluate(() => {
         const text = kind => [...document.querySelectorAll(`#transcript .${kind}`)].map(s => s.textContent).join("");
         return {
             state: document.getElementById("terminal").dataset.state,
             transcript: document.getElementById("transcript").textContent,
+            // Anything in the transcript but a run of text in a span was made of markup.
+            markup: [...document.querySelectorAll("#transcript *")].some(e => e.tagName !== "SPAN" ||
+                                                                            e.children.length > 0),
             out: text("out"),
             err: text("err"),
+            typed: text("typed"),
             status: document.getElementById("status").textContent,
             focus: document.activeElement?.id ?? "",
         };
@@ -75,47 +70,78 @@ async function read(page) {
 
 // Waits until the program waits for input or has ended.
 async function settle(page) {
-    await page.waitForFunction(() => ["waiting", "ended"].includes(document.getElementById("terminal").dataset.state),
-                               { timeout });
+    await page.waitFor(() => ["waiting", "ended"].includes(document.getElementById("terminal").dataset.state), timeout);
     return read(page);
 }
 
-async function open(browser) {
-    const page = await browser.newPage();
-    await page.goto(pageUrl);
+async function open(browser, options) {
+    const page = await browser.newPage(pageUrl, options);
     await settle(page);
     return page;
 }
 
-async function ctrlD(page) {
-    await page.keyboard.down("Control");
-    await page.keyboard.press("d");
-    await page.keyboard.up("Control");
+// Enters a piece of text as a person would: typed, or pasted when it is long. Returns what
+// the field took of it: WebKit's text fields hold at most 524288 characters, the others
+// take any line.
+async function enter(page, text) {
+    if (text.length <= longestTyped) {
+        await page.type(text);
+        return text;
+    }
+    await page.paste(text);
+    const held = await page.evaluate(() => document.getElementById("line").value.length);
+    expect("characters the field holds after a paste", held, engine === "webkit" ? Math.min(text.length, 524288)
+                                                                              : text.length);
+    return text.slice(0, held);
 }
 
 // Types a case's input as a person at a terminal would: each line and Enter once the
 // program waits; a last line without a line break, then Ctrl-D; then Ctrl-D for the end
-// of input while the program still waits.
+// of input while the program still waits. Returns what the page shows and what was typed.
 async function typeInput(page, input) {
     const lines = input.split("\n");
     const rest = lines.pop();
+    let typed = "";
     let now = await settle(page);
     for (const text of lines) {
-        if (now.state !== "waiting") return now;
-        await page.keyboard.type(text);
-        await page.keyboard.press("Enter");
+        if (now.state !== "waiting") return { ...now, sent: typed };
+        typed += `${await enter(page, text)}\n`;
+        await page.press("Enter");
         now = await settle(page);
     }
     if (rest !== "" && now.state === "waiting") {
-        await page.keyboard.type(rest);
-        await ctrlD(page);
+        typed += await enter(page, rest);
+    }
+    for (let presses = 0; now.state === "waiting"; ++presses) {
+        if (presses === endsOfInput) {
+            throw new Failure(`the program still waits after Ctrl-D, pressed ${endsOfInput} times at the end of input`);
+        }
+        await page.ctrlD();
         now = await settle(page);
     }
-    while (now.state === "waiting") {
-        await ctrlD(page);
-        now = await settle(page);
+    return { ...now, sent: typed };
+}
+
+// Types 1 and 1073741824 and waits for the first powers: the page is then in a long scan.
+async function startLongScan(page, typeLine) {
+    await typeLine("1");
+    await settle(page);
+    await typeLine("1073741824");
+    await page.waitFor(() => document.getElementById("transcript").textContent.includes("1 2 4 8 "), timeout);
+    const during = await read(page);
+    expect("state while the first powers show", during.state, "running");
+    if (during.out.includes("1073741824 ")) {
+        throw new Failure("the first powers showed only together with the last one");
     }
-    return now;
+    return during;
+}
+
+async function expectStopped(page, how) {
+    const after = await read(page);
+    expect(`state after ${how}`, after.state, "ended");
+    expect(`status after ${how}`, after.status, "Programul a fost oprit.");
+    if (after.out.includes("1073741824")) throw new Failure(`${how} let the scan run to its end`);
+    return after;
 }
 
 const checks = {
@@ -138,7 +164,9 @@ const checks = {
                 const shown = await typeInput(page, input);
                 expect("standard output", shown.out, file("stdout"));
                 expect("standard error", shown.err, file("stderr"));
+                expect("the echo of what was typed", shown.typed, shown.sent);
                 expect("status", shown.status, `Programul s-a incheiat cu starea de iesire ${file("status").trim()}.`);
+                if (shown.markup) throw new Failure("the transcript holds markup");
                 await page.close();
             } catch (error) {
                 throw new Failure(`case ${name}, input ${visible(input)}: ${error.message}`);
@@ -149,39 +177,62 @@ const checks = {
         if (ran === 0) throw new Failure(`no dialogue cases in ${casesFolder}`);
     },
 
+    async typing(browser) {
+        const page = await open(browser);
+        // At a terminal, Ctrl-D after 5 sends the 5 alone; the 7 that follows joins it: 57.
+        await page.type("5");
+        await page.ctrlD();
+        let now = await settle(page);
+        expect("the transcript after 5 and Ctrl-D", now.transcript, "Introduceti valoare lui a: 5");
+        expect("the state after 5 and Ctrl-D", now.state, "waiting");
+        await page.type("7");
+        await page.press("Enter");
+        now = await settle(page);
+        expect("the transcript after 7 and Enter", now.transcript,
+               "Introduceti valoare lui a: 57\nIntroduceti valoare lui b: ");
+        // Typed text is text, whatever it holds.
+        const markup = "<b>1</b> & <i>x</i>";
+        await page.type(markup);
+        await page.press("Enter");
+        now = await settle(page);
+        expect("the transcript after markup was typed", now.transcript,
+               `Introduceti valoare lui a: 57\nIntroduceti valoare lui b: ${markup}\n` +
+               "Eroare: valoarea lui b nu este un numar intreg.\n");
+        expect("the echo", now.typed, `57\n${markup}\n`);
+        if (now.markup) throw new Failure("the typed text was put into the page as markup");
+        expect("the status", now.status, "Programul s-a incheiat cu starea de iesire 1.");
+    },
+
     async "long-scan"(browser) {
         const page = await open(browser);
-        await page.keyboard.type("1");
-        await page.keyboard.press("Enter");
+        const typeLine = async text => {
+            await page.type(text);
+            await page.press("Enter");
+        };
+        await startLongScan(page, typeLine);
+        // The page answers while the scan runs: Esc, in the field, stops it.
+        expect("focus during the scan", (await read(page)).focus, "line");
+        await page.press("Escape");
+        const stopped = await expectStopped(page, "Esc");
+        console.log(`Esc stopped the scan after: ${visible(stopped.transcript)}`);
+        expect("focus after Esc", stopped.focus, "again");
+        await page.press("Enter");
         await settle(page);
-        await page.keyboard.type("1073741824");
-        await page.keyboard.press("Enter");
-        await page.waitForFunction(() => document.getElementById("transcript").textContent.includes("1 2 4 8 "),
-                                   { timeout });
-        const during = await read(page);
-        expect("state while the first powers show", during.state, "running");
-        if (during.out.includes("1073741824 ")) {
-            throw new Failure("the first powers showed only together with the last one");
-        }
-        // The page answers while the scan runs: Tab moves the focus from the input to Stop.
-        expect("focus during the scan", during.focus, "line");
-        await page.keyboard.press("Tab");
+        await startLongScan(page, typeLine);
+        // Tab moves the focus from the field to Stop, and Enter presses it.
+        await page.press("Tab");
         expect("focus after Tab during the scan", (await read(page)).focus, "stop");
-        await page.keyboard.press("Enter");
-        const after = await read(page);
-        expect("state after Stop", after.state, "ended");
-        expect("status after Stop", after.status, "Programul a fost oprit.");
-        if (after.out.includes("1073741824")) throw new Failure("the scan ran to its end instead of stopping");
-        console.log(`stopped after: ${visible(after.transcript)}`);
+        await page.press("Enter");
+        const after = await expectStopped(page, "Stop");
+        console.log(`Stop ended the scan after: ${visible(after.transcript)}`);
     },
 
     async again(browser) {
         const page = await open(browser);
-        const sample = await typeInput(page, "1\n10\n");
-        expect("the first run", sample.transcript,
-               "Introduceti valoare lui a: 1\nIntroduceti valoare lui b: 10\nPuterile lui 2 din intervalul [a,b] sunt:\n1 2 4 8 ");
-        expect("focus at the end", sample.focus, "again");
-        await page.keyboard.press("Enter");
+        const first = await typeInput(page, "1\n10\n");
+        expect("the first run", first.transcript, sample);
+        expect("focus at the end", first.focus, "again");
+        await page.press("Enter");
         const fresh = await settle(page);
         expect("the second run's start", fresh.transcript, "Introduceti valoare lui a: ");
         expect("focus at the second run's start", fresh.focus, "line");
@@ -192,30 +243,86 @@ const checks = {
     },
 
     async page(browser) {
-        const page = await browser.newPage();
-        const requests = [];
-        page.on("request", request => requests.push(request.url()));
-        await page.goto(pageUrl);
-        const opened = await settle(page);
-        expect("focus when the page opens", opened.focus, "line");
+        const page = await open(browser);
+        expect("focus when the page opens", (await read(page)).focus, "line");
         const facts = await page.evaluate(() => ({
             lang: document.documentElement.lang,
             title: document.title,
             log: document.getElementById("transcript").getAttribute("role"),
             label: document.querySelector("label[for=line]")?.textContent,
+            noscript: document.querySelector("noscript")?.textContent.includes("JavaScript") ?? false,
+            // What the page loaded besides itself, as the browser's own record has it.
+            loaded: performance.getEntriesByType("resource").map(entry => entry.name),
         }));
         expect("language", facts.lang, "ro");
         expect("title", facts.title, "puteri2: puterile lui 2 dintre doua numere");
         expect("the transcript's role", facts.log, "log");
         expect("the input's label", facts.label, "Valoarea ceruta");
-        const elsewhere = requests.filter(url => url !== pageUrl && !url.startsWith("blob:") && !url.startsWith("data:"));
-        expect("requests beyond the page", elsewhere.join(" "), "");
-        // A phone's narrow screen, and 200% zoom on a 640-pixel-wide window: nothing is cut off.
+        expect("a noscript text that names JavaScript", facts.noscript, true);
+        const beyond = url => url !== pageUrl && !url.startsWith("blob:") && !url.startsWith("data:");
+        expect("resources loaded beyond the page", facts.loaded.filter(beyond).join(" "), "");
+        if (page.requests !== null) expect("requests beyond the page", page.requests.filter(beyond).join(" "), "");
+        // A phone's narrow screens: nothing is cut off.
         for (const width of [360, 320]) {
-            await page.setViewport({ width, height: 640 });
+            await page.resize(width, 640);
             const overflow = await page.evaluate(() => document.documentElement.scrollWidth - window.innerWidth);
             expect(`pixels beyond the right edge at ${width} pixels`, overflow, 0);
         }
+    },
+
+    async touch(browser) {
+        if (engine !== "chromium") throw new Failure("the touch check runs in Chromium's device emulation only");
+        const page = await open(browser, {
+            beforeLoad: phone => phone.emulate({
+                userAgent: "Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) " +
+                    "Chrome/156.0.0.0 Mobile Safari/537.36",
+                viewport: { width: 360, height: 780, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+            }),
+        });
+        const phone = page.puppeteer;
+        const tap = selector => phone.tap(selector);
+        // An on-screen keyboard hands the field whole text, without a key for each character;
+        // its Enter key is the one key it presses.
+        const keyboard = text => phone.keyboard.sendCharacter(text);
+        const facts = await page.evaluate(() => ({
+            touch: matchMedia("(pointer: coarse)").matches && navigator.maxTouchPoints > 0,
+            width: window.innerWidth,
+            overflow: document.documentElement.scrollWidth - window.innerWidth,
+            smallest: Math.min(...[...document.querySelectorAll("button, #line")].filter(e => !e.hidden)
+                .map(e => e.getBoundingClientRect().height)),
+        }));
+        expect("a touch screen", facts.touch, true);
+        expect("the viewport's width", facts.width, 360);
+        expect("pixels beyond the right edge", facts.overflow, 0);
+        if (facts.smallest < 24) throw new Failure(`a control is ${facts.smallest} pixels tall, too small to tap`);
+
+        await tap("#line");
+        expect("focus after a tap on the field", (await read(page)).focus, "line");
+        await keyboard("1");
+        await phone.keyboard.press("Enter");
+        await settle(page);
+        // "Sfarsit de intrare" sends 10 without a line break, then ends the input.
+        await keyboard("10");
+        await tap("#end-input");
+        let now = await settle(page);
+        expect("the transcript after 10 and a tap on Sfarsit de intrare", now.transcript,
+               "Introduceti valoare lui a: 1\nIntroduceti valoare lui b: 10");
+        await tap("#end-input");
+        now = await settle(page);
+        expect("the first run", now.transcript,
+               "Introduceti valoare lui a: 1\nIntroduceti valoare lui b: 10Puterile lui 2 din intervalul [a,b] sunt:\n1 2 4 8 ");
+        expect("the first run's status", now.status, "Programul s-a incheiat cu starea de iesire 0.");
+
+        await tap("#again");
+        now = await settle(page);
+        expect("the transcript after a tap on Porneste din nou", now.transcript, "Introduceti valoare lui a: ");
+        await startLongScan(page, async text => {
+            await tap("#line");
+            await keyboard(text);
+            await phone.keyboard.press("Enter");
+        });
+        await tap("#stop");
+        await expectStopped(page, "a tap on Opreste");
     },
 };
 
@@ -223,13 +330,18 @@ if (!(check in checks)) {
     console.error(`unknown check ${check}; the checks: ${Object.keys(checks).join(", ")}`);
     exit(2);
 }
-const { browser, close } = await launch();
+const browser = await launch(engine, modulesFolder);
+if (browser === null) {
+    console.log(`SKIP: no ${executables[engine].join(" or ")} on this machine`);
+    exit(0);
+}
 try {
+    console.log(`${engine}: ${browser.version}`);
     await checks[check](browser);
-    console.log(`${check} in ${browserName}: passed`);
+    console.log(`${check} in ${engine}: passed`);
 } catch (error) {
-    console.error(`FAILED: ${check} in ${browserName}: ${error instanceof Failure ? error.message : error.stack}`);
+    console.error(`FAILED: ${check} in ${engine}: ${error instanceof Failure ? error.message : error.stack}`);
     process.exitCode = 1;
 } finally {
-    await close();
+    await browser.close();
 }

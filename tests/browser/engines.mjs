@@ -1,0 +1,151 @@
+// SPDX-FileCopyrightText: 2026 The puteri2 authors
+// SPDX-License-Identifier: MIT
+// The three browser engines behind one small interface, so that every check runs the same
+// in each: Chromium and Firefox (Debian's chromium and firefox-esr) through puppeteer-core,
+// WebKit (WebKitGTK's MiniBrowser, from Debian's webkit2gtk-driver) through its WebDriver
+// with selenium-webdriver. Both clients come from the lock file; neither downloads a
+// browser or a driver, as each is given the machine's own.
+//
+//   const browser = await launch(engine, modulesFolder);   // null if the engine is missing
+//   const page = await browser.newPage(url);
+//   await page.evaluate(fn, ...args); await page.waitFor(fn, timeout);
+//   await page.type(text); await page.press("Enter" | "Tab" | "Escape"); await page.ctrlD();
+//   await page.paste(text); await page.resize(width, height); page.requests; page.puppeteer
+//   await browser.close();
+import { spawn } from "node:child_process";
+import { existsSync, mkdtempSync, rmSync } from "node:fs";
+import { createRequire } from "node:module";
+import { createServer } from "node:net";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+
+export const executables = {
+    chromium: ["/usr/bin/chromium"],
+    firefox: ["/usr/bin/firefox-esr"],
+    webkit: ["/usr/bin/WebKitWebDriver", "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"],
+};
+
+// A field's new value as a paste puts it there: all at once, with one input event.
+function pasteInto(text) {
+    const field = document.activeElement;
+    field.value += text;
+    field.dispatchEvent(new InputEvent("input", { inputType: "insertFromPaste", data: text, bubbles: true }));
+}
+
+async function launchPuppeteer(engine, modulesFolder) {
+    const puppeteer = createRequire(join(modulesFolder, "node_modules", "resolve-from-here.js"))("puppeteer-core");
+    const profile = mkdtempSync(join(tmpdir(), `puteri2-${engine}-`));
+    const options = { executablePath: executables[engine][0], headless: true, userDataDir: profile };
+    if (engine === "firefox") {
+        options.browser = "firefox";
+    } else {
+        // As the machine's closed network wants it: no background requests, no sandbox for root.
+        options.args = ["--no-sandbox", "--disable-gpu", "--no-first-run", "--disable-background-networking",
+                        "--disable-component-update", "--disable-sync", "--disable-quic"];
+    }
+    const browser = await puppeteer.launch(options);
+    return {
+        version: (await browser.version()).replace(/^HeadlessChrome/, "Chromium"),
+        async newPage(url, { beforeLoad } = {}) {
+            const page = await browser.newPage();
+            const requests = [];
+            page.on("request", request => requests.push(request.url()));
+            if (beforeLoad) await beforeLoad(page);
+            await page.goto(url);
+            return {
+                puppeteer: page,
+                requests,
+                evaluate: (fn, ...args) => page.evaluate(fn, ...args),
+                waitFor: (fn, timeout) => page.waitForFunction(fn, { timeout, polling: 50 }),
+                type: text => page.keyboard.type(text),
+                press: key => page.keyboard.press(key),
+                async ctrlD() {
+                    await page.keyboard.down("Control");
+                    await page.keyboard.press("d");
+                    await page.keyboard.up("Control");
+                },
+                paste: text => page.evaluate(pasteInto, text),
+                resize: (width, height) => page.setViewport({ width, height }),
+                close: () => page.close(),
+            };
+        },
+        async close() {
+            await browser.close();
+            rmSync(profile, { recursive: true, force: true });
+        },
+    };
+}
+
+// A port no one listens on, for the WebDriver server.
+function freePort() {
+    return new Promise((resolve, reject) => {
+        const server = createServer().listen(0, "127.0.0.1", () => {
+            const { port } = server.address();
+            server.close(() => resolve(port));
+        }).on("error", reject);
+    });
+}
+
+async function launchWebKit(modulesFolder) {
+    const { Builder, Key } = createRequire(join(modulesFolder, "node_modules", "resolve-from-here.js"))(
+        "selenium-webdriver");
+    const [driverPath, browserPath] = executables.webkit;
+    const port = await freePort();
+    const server = spawn(driverPath, [`--port=${port}`, "--host=127.0.0.1"], { stdio: ["ignore", "ignore", "inherit"] });
+    const serverEnded = new Promise(resolve => server.once("exit", resolve));
+    let driver = null;
+    for (let attempt = 0; driver === null; ++attempt) {
+        try {
+            driver = await new Builder().usingServer(`http://127.0.0.1:${port}`).withCapabilities({
+                browserName: "MiniBrowser",
+                "webkitgtk:browserOptions": { binary: browserPath, args: ["--automation"] },
+            }).build();
+        } catch (error) {
+            // The server takes a moment to listen.
+            if (attempt === 50 || server.exitCode !== null) throw error;
+            await new Promise(resolve => setTimeout(resolve, 100));
+        }
+    }
+    const capabilities = await driver.getCapabilities();
+    const keys = { Enter: Key.ENTER, Tab: Key.TAB, Escape: Key.ESCAPE };
+    // WebDriver runs a script as the body of a function: a function is passed by its source.
+    const evaluate = (fn, ...args) => driver.executeScript(`return (${fn}).apply(null, arguments);`, ...args);
+    return {
+        version: `WebKitGTK ${capabilities.get("browserVersion")}`,
+        async newPage(url) {
+            await driver.get(url);
+            return {
+                puppeteer: null,
+                requests: null,
+                evaluate,
+                async waitFor(fn, timeout) {
+                    const end = Date.now() + timeout;
+                    while (!(await evaluate(fn))) {
+                        if (Date.now() > end) throw new Error(`waiting for ${fn} timed out after ${timeout} ms`);
+                        await driver.sleep(50);
+                    }
+                },
+                type: text => driver.actions().sendKeys(text).perform(),
+                press: key => driver.actions().sendKeys(keys[key]).perform(),
+                ctrlD: () => driver.actions().keyDown(Key.CONTROL).sendKeys("d").keyUp(Key.CONTROL).perform(),
+                paste: text => evaluate(pasteInto, text),
+                resize: (width, height) => driver.manage().window().setRect({ width, height }),
+                close: async () => {},
+            };
+        },
+        async close() {
+            try {
+                await driver.quit();
+            } finally {
+                server.kill();
+                await serverEnded;
+            }
+        },
+    };
+}
+
+// The engine's browser, or null when this machine lacks it.
+export async function launch(engine, modulesFolder) {
+    if (!executables[engine].every(path => existsSync(path))) return null;
+    return engine === "webkit" ? launchWebKit(modulesFolder) : launchPuppeteer(engine, modulesFolder);
+}
