@@ -7,13 +7,14 @@
 // the native program's, from its start to its end, both bounds waiting on its input.
 // bench/browsers builds what this needs and starts it.
 //
-//   node browsers.mjs <pairs> <upper bound> <page.html> <node_modules folder> <native program>
+//   node browsers.mjs <pairs> <upper bound> <page.html> <node_modules folder> <native program> [<engine>...]
 import { spawnSync } from "node:child_process";
 import { argv, exit } from "node:process";
 import { pathToFileURL } from "node:url";
 import { launch } from "../tests/browser/engines.mjs";
 
-const [pairs, upper, pagePath, modulesFolder, native] = argv.slice(2);
+const [pairs, upper, pagePath, modulesFolder, native, ...chosen] = argv.slice(2);
+const engines = chosen.length > 0 ? chosen : ["chromium", "firefox", "webkit"];
 if (native === undefined) {
     console.error("usage: node browsers.mjs <pairs> <upper bound> <page.html> <node_modules folder> <native program>");
     exit(2);
@@ -53,7 +54,7 @@ const format = seconds => (seconds < 10 ? `${(seconds * 1000).toFixed(0)} ms` : 
 
 console.log(`| engine | page | native program | page / native, median (range) |`);
 console.log(`|---|---|---|---|`);
-for (const engine of ["chromium", "firefox", "webkit"]) {
+for (const engine of engines) {
     const browser = await launch(engine, modulesFolder);
     if (browser === null) {
         console.log(`| ${engine} | not on this machine | | |`);

@@ -262,10 +262,26 @@ const checks = {
         const beyond = url => url !== pageUrl && !url.startsWith("blob:") && !url.startsWith("data:");
         expect("resources loaded beyond the page", facts.loaded.filter(beyond).join(" "), "");
         if (page.requests !== null) expect("requests beyond the page", page.requests.filter(beyond).join(" "), "");
+        // A module that cannot be instantiated (it needs a function from a module "env") ends
+        // the run with a message in the status line, and Porneste din nou is offered.
+        await page.evaluate(() => {
+            // module is the page's own compiled module; Porneste din nou runs whatever it holds.
+            module = new WebAssembly.Module(Uint8Array.from(
+                atob("AGFzbQEAAAABBAFgAAACEQEDZW52CWVsc2V3aGVyZQAAAwIBAAcKAQZfc3RhcnQAAQoGAQQAEAAL"),
+                c => c.charCodeAt(0)));
+            document.getElementById("again").click();
+        });
+        const broken = await settle(page);
+        expect("state after a module that cannot be instantiated", broken.state, "ended");
+        if (!broken.status.startsWith("Programul s-a oprit cu o eroare: ")) {
+            throw new Failure(`the status after a module that cannot be instantiated: ${visible(broken.status)}`);
+        }
+        expect("focus after a module that cannot be instantiated", broken.focus, "again");
         // A phone's narrow screens: nothing is cut off.
         for (const width of [360, 320]) {
             await page.resize(width, 640);
-            const overflow = await page.evaluate(() => document.documentElement.scrollWidth - window.innerWidth);
+            const overflow = await page.evaluate(() => document.documentElement.scrollWidth -
+                                                       document.documentElement.clientWidth);
             expect(`pixels beyond the right edge at ${width} pixels`, overflow, 0);
         }
     },
@@ -287,7 +303,7 @@ const checks = {
         const facts = await page.evaluate(() => ({
             touch: matchMedia("(pointer: coarse)").matches && navigator.maxTouchPoints > 0,
             width: window.innerWidth,
-            overflow: document.documentElement.scrollWidth - window.innerWidth,
+            overflow: document.documentElement.scrollWidth - document.documentElement.clientWidth,
             smallest: Math.min(...[...document.querySelectorAll("button, #line")].filter(e => !e.hidden)
                 .map(e => e.getBoundingClientRect().height)),
         }));

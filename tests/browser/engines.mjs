@@ -17,7 +17,7 @@ import { existsSync, mkdtempSync, rmSync } from "node:fs";
 import { createRequire } from "node:module";
 import { createServer } from "node:net";
 import { tmpdir } from "node:os";
-import { join } from "node:path";
+import { join, resolve } from "node:path";
 
 export const executables = {
     chromium: ["/usr/bin/chromium"],
@@ -33,7 +33,7 @@ function pasteInto(text) {
 }
 
 async function launchPuppeteer(engine, modulesFolder) {
-    const puppeteer = createRequire(join(modulesFolder, "node_modules", "resolve-from-here.js"))("puppeteer-core");
+    const puppeteer = createRequire(join(resolve(modulesFolder), "node_modules", "resolve-from-here.js"))("puppeteer-core");
     const profile = mkdtempSync(join(tmpdir(), `puteri2-${engine}-`));
     const options = { executablePath: executables[engine][0], headless: true, userDataDir: profile };
     if (engine === "firefox") {
@@ -87,7 +87,7 @@ function freePort() {
 }
 
 async function launchWebKit(modulesFolder) {
-    const { Builder, Key } = createRequire(join(modulesFolder, "node_modules", "resolve-from-here.js"))(
+    const { Builder, Key } = createRequire(join(resolve(modulesFolder), "node_modules", "resolve-from-here.js"))(
         "selenium-webdriver");
     const [driverPath, browserPath] = executables.webkit;
     const port = await freePort();
