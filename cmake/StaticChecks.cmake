@@ -30,3 +30,30 @@ add_custom_target(licence-check
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     COMMENT "Checking every file's copyright and licence with reuse lint"
     VERBATIM)
+
+# windows-tidy: clang-tidy on what only the Windows program has, read as the MinGW target
+# (the Linux build that runs clang-tidy on the rest does not compile it). Clang takes the
+# MinGW cross compiler's C++ and Windows headers, as that compiler lists them.
+find_program(CLANG_TIDY NAMES clang-tidy clang-tidy-14 REQUIRED)
+find_program(MINGW_CXX NAMES x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-g++ REQUIRED)
+execute_process(COMMAND ${MINGW_CXX} -xc++ -E -v ${CMAKE_CURRENT_LIST_DIR}/../windows/console.cpp
+    OUTPUT_QUIET ERROR_VARIABLE mingw_search RESULTS_VARIABLE mingw_result)
+string(REGEX MATCH "search starts here:\n(.*)\nEnd of search list" mingw_search "${mingw_search}")
+string(REPLACE "\n" ";" mingw_search "${CMAKE_MATCH_1}")
+set(mingw_includes "")
+foreach(folder IN LISTS mingw_search)
+    string(STRIP "${folder}" folder)
+    # GCC's own intrinsics headers are not for Clang, which has its own.
+    if(folder MATCHES "/c\\+\\+(/|$)" OR folder MATCHES "mingw32/include$")
+        list(APPEND mingw_includes -isystem ${folder})
+    endif()
+endforeach()
+if(NOT mingw_includes)
+    message(FATAL_ERROR "${MINGW_CXX} listed no header folders")
+endif()
+add_custom_target(windows-tidy
+    COMMAND ${CLANG_TIDY} --quiet --warnings-as-errors=* windows/console.cpp --
+        --target=x86_64-w64-mingw32 -std=c++17 -nostdinc++ ${mingw_includes}
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    COMMENT "Checking windows/ with clang-tidy, for the MinGW target"
+    VERBATIM)

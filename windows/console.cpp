@@ -12,7 +12,10 @@
 // of this file; it hooks itself into the program's exit when the program starts.
 #include <windows.h>
 
+#include <array>
+#include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 namespace {
 
@@ -28,47 +31,71 @@ bool alone_in_own_console()
     return GetConsoleProcessList(processes, 2) == 1;
 }
 
+// A console device opened by name (CONOUT$, CONIN$), closed on every path out.
+class console_device {
+  public:
+    explicit console_device(const wchar_t* name)
+        : handle_(CreateFileW(name, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                              OPEN_EXISTING, 0, nullptr))
+    {
+    }
+    ~console_device()
+    {
+        if (is_open()) {
+            CloseHandle(handle_);
+        }
+    }
+    console_device(const console_device&) = delete;
+    console_device(console_device&&) = delete;
+    console_device& operator=(const console_device&) = delete;
+    console_device& operator=(console_device&&) = delete;
+
+    [[nodiscard]] bool is_open() const { return handle_ != INVALID_HANDLE_VALUE; }
+    [[nodiscard]] HANDLE get() const { return handle_; }
+
+  private:
+    HANDLE handle_;
+};
+
 // Asks for Enter on a line of its own and waits for it. What was typed before the question
-// does not answer it; the end of input (Ctrl-Z) ends the wait too, and closing the window
-// ends the process.
+// does not answer it. The console reads a line at a time, so only Enter ends the wait (the
+// end of input, Ctrl-Z, too, once Enter follows it); closing the window ends the process.
 void wait_for_enter()
 {
-    const HANDLE out = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                   nullptr, OPEN_EXISTING, 0, nullptr);
-    const HANDLE in = CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                  OPEN_EXISTING, 0, nullptr);
-    if (out == INVALID_HANDLE_VALUE || in == INVALID_HANDLE_VALUE) {
+    // Whatever the C library still holds for the console goes before the question; atexit
+    // handlers run before it flushes the streams itself.
+    std::fflush(nullptr);
+    const console_device out(L"CONOUT$");
+    const console_device in(L"CONIN$");
+    if (!out.is_open() || !in.is_open()) {
         return;
     }
     // The result's line has no line break at its end; an error message's has one.
     CONSOLE_SCREEN_BUFFER_INFO screen{};
-    const bool mid_line = GetConsoleScreenBufferInfo(out, &screen) != 0 && screen.dwCursorPosition.X != 0;
-    static const char question[] = "\r\nApasati Enter pentru a inchide.";
-    const char* text = mid_line ? question : question + 2;
+    const bool mid_line = GetConsoleScreenBufferInfo(out.get(), &screen) != 0 && screen.dwCursorPosition.X != 0;
+    const std::string_view question = "\r\nApasati Enter pentru a inchide.";
+    const std::string_view text = mid_line ? question : question.substr(2);
     DWORD written = 0;
-    WriteConsoleA(out, text, static_cast<DWORD>(lstrlenA(text)), &written, nullptr);
+    WriteConsoleA(out.get(), text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
 
-    FlushConsoleInputBuffer(in);
-    SetConsoleMode(in, ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT | ENABLE_PROCESSED_INPUT);
-    char line[256];
+    FlushConsoleInputBuffer(in.get());
+    SetConsoleMode(in.get(), ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT | ENABLE_PROCESSED_INPUT);
+    std::array<char, 256> line{};
     DWORD read = 0;
-    while (ReadConsoleA(in, line, sizeof line, &read, nullptr) != 0 && read > 0) {
-        if (line[read - 1] == '\n') {
+    while (ReadConsoleA(in.get(), line.data(), static_cast<DWORD>(line.size()), &read, nullptr) != 0 && read > 0) {
+        if (std::string_view(line.data(), read).back() == '\n') {
             break;
         }
     }
-    CloseHandle(in);
-    CloseHandle(out);
 }
 
 // Decided at the start, while the streams are still those the program was given: by the
 // end, standard output has been closed.
-const bool holds_window = [] {
-    if (alone_in_own_console()) {
-        std::atexit(wait_for_enter);
-        return true;
-    }
-    return false;
-}();
+bool hold_window_at_exit() noexcept
+{
+    return alone_in_own_console() && std::atexit(&wait_for_enter) == 0;
+}
+
+const bool holds_window = hold_window_at_exit();
 
 }  // namespace

@@ -348,8 +348,9 @@ if (!(check in checks)) {
 }
 const browser = await launch(engine, modulesFolder);
 if (browser === null) {
+    // The status CTest counts as skipped (SKIP_RETURN_CODE in tests/CMakeLists.txt).
     console.log(`SKIP: no ${executables[engine].join(" or ")} on this machine`);
-    exit(0);
+    exit(77);
 }
 try {
     console.log(`${engine}: ${browser.version}`);

@@ -75,6 +75,14 @@ struct failure : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A test that cannot run on this machine; main says why and exits with the skip status.
+struct cannot_run : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The status CTest counts as skipped (SKIP_RETURN_CODE in tests/CMakeLists.txt).
+constexpr int skip_status = 77;
+
 // Shows control characters and the edges of a text, so a missing blank or line break is seen.
 std::string visible(std::string_view text)
 {
@@ -657,7 +665,7 @@ class terminal {
     {
         pid_ = ::forkpty(&fd_, nullptr, nullptr, nullptr);
         if (pid_ < 0) {
-            throw failure(std::string("SKIP: no pseudo-terminal here: ") + std::strerror(errno));
+            throw cannot_run(std::string("no pseudo-terminal here: ") + std::strerror(errno));
         }
         if (pid_ == 0) {
             exec_command(command);
@@ -880,13 +888,11 @@ int main(int argc, char** argv)
         } else {
             throw failure("unknown mode " + opt.mode);
         }
+    } catch (const cannot_run& e) {
+        std::printf("SKIP: %s\n", e.what());
+        return skip_status;
     } catch (const std::exception& e) {
         std::fflush(stdout);
-        // A test that cannot run here says why, and CTest counts it as skipped.
-        if (std::string_view(e.what()).substr(0, 6) == "SKIP: ") {
-            std::printf("%s\n", e.what());
-            return 0;
-        }
         std::fprintf(stderr, "FAILED: %s\n", e.what());
         return 1;
     }
