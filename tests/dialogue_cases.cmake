@@ -4,12 +4,15 @@
 #
 #   dialogue_case(<name> INPUT "<typed>" | STDIN_FROM <path>
 #                 POWERS "<the line after the header>"         a normal run, status 0
-#               | STOPS_AT <a|b> ERROR "<line on standard error>"  input refused, status 1
-#               | STDOUT_TO <path> ERROR "<line on standard error>" output failed, status 1
-#               | STDOUT_LIMIT <bytes> POWERS "<the line after the header>" ERROR "<line>"
+#               | STOPS_AT <a|b> ERROR <message>              input refused, status 1
+#               | STDOUT_TO <path> ERROR <message>            output failed, status 1
+#               | STDOUT_LIMIT <bytes> POWERS "<the line after the header>" ERROR <message>
 #                     standard output is a file that may grow to <bytes>: it must hold the
 #                     first <bytes> of the whole output, then the error, status 1
 #                 [ARGS <argument>...])
+#
+# <message> names the line on standard error in tests/texts.txt, which holds every text of
+# the program; its %c is the letter of STOPS_AT.
 #
 # Standard output is compared byte for byte: both prompts, the header and its line break,
 # then the powers, each followed by one blank, with no line break after the last. INPUT
@@ -63,30 +66,30 @@ dialogue_case(megabyte_line             INPUT "1 ${million_zeros}\n"    POWERS "
 dialogue_case(arguments_ignored         INPUT "1\n10\n"                  POWERS "1 2 4 8 " ARGS 100 200 --help)
 
 # Refused input: the run stops at the bound concerned, with one line on standard error.
-dialogue_case(empty_input               INPUT ""             STOPS_AT a ERROR "Eroare: lipseste valoarea lui a.")
-dialogue_case(only_white_space          INPUT " \n\t\n"      STOPS_AT a ERROR "Eroare: lipseste valoarea lui a.")
-dialogue_case(upper_bound_missing       INPUT "5\n"          STOPS_AT b ERROR "Eroare: lipseste valoarea lui b.")
-dialogue_case(word_for_lower            INPUT "abc\n10\n"    STOPS_AT a ERROR "Eroare: valoarea lui a nu este un numar intreg.")
-dialogue_case(text_after_lower_digits   INPUT "12abc\n"      STOPS_AT b ERROR "Eroare: valoarea lui b nu este un numar intreg.")
-dialogue_case(decimal_lower_bound       INPUT "1.5 3\n"      STOPS_AT b ERROR "Eroare: valoarea lui b nu este un numar intreg.")
-dialogue_case(hexadecimal               INPUT "0x10 20\n"    STOPS_AT b ERROR "Eroare: valoarea lui b nu este un numar intreg.")
-dialogue_case(sign_alone                INPUT "-\n"          STOPS_AT a ERROR "Eroare: valoarea lui a nu este un numar intreg.")
-dialogue_case(blank_after_sign          INPUT "- 5 10\n"     STOPS_AT a ERROR "Eroare: valoarea lui a nu este un numar intreg.")
-dialogue_case(two_signs                 INPUT "5 +-3\n"      STOPS_AT b ERROR "Eroare: valoarea lui b nu este un numar intreg.")
-dialogue_case(int_max_plus_one          INPUT "2147483648 1\n"  STOPS_AT a ERROR "Eroare: valoarea lui a nu este intre -2147483648 si 2147483647.")
-dialogue_case(int_min_minus_one         INPUT "1 -2147483649\n" STOPS_AT b ERROR "Eroare: valoarea lui b nu este intre -2147483648 si 2147483647.")
-dialogue_case(forty_digits              INPUT "1234567890123456789012345678901234567890 1\n" STOPS_AT a ERROR "Eroare: valoarea lui a nu este intre -2147483648 si 2147483647.")
+dialogue_case(empty_input               INPUT ""             STOPS_AT a ERROR missing)
+dialogue_case(only_white_space          INPUT " \n\t\n"      STOPS_AT a ERROR missing)
+dialogue_case(upper_bound_missing       INPUT "5\n"          STOPS_AT b ERROR missing)
+dialogue_case(word_for_lower            INPUT "abc\n10\n"    STOPS_AT a ERROR not_integer)
+dialogue_case(text_after_lower_digits   INPUT "12abc\n"      STOPS_AT b ERROR not_integer)
+dialogue_case(decimal_lower_bound       INPUT "1.5 3\n"      STOPS_AT b ERROR not_integer)
+dialogue_case(hexadecimal               INPUT "0x10 20\n"    STOPS_AT b ERROR not_integer)
+dialogue_case(sign_alone                INPUT "-\n"          STOPS_AT a ERROR not_integer)
+dialogue_case(blank_after_sign          INPUT "- 5 10\n"     STOPS_AT a ERROR not_integer)
+dialogue_case(two_signs                 INPUT "5 +-3\n"      STOPS_AT b ERROR not_integer)
+dialogue_case(int_max_plus_one          INPUT "2147483648 1\n"  STOPS_AT a ERROR out_of_range)
+dialogue_case(int_min_minus_one         INPUT "1 -2147483649\n" STOPS_AT b ERROR out_of_range)
+dialogue_case(forty_digits              INPUT "1234567890123456789012345678901234567890 1\n" STOPS_AT a ERROR out_of_range)
 
 # The streams themselves failing.
-dialogue_case(input_unreadable          STDIN_FROM /     STOPS_AT a ERROR "Eroare: intrarea nu a putut fi citita.")
+dialogue_case(input_unreadable          STDIN_FROM /     STOPS_AT a ERROR unreadable)
 # Every write fails, the prompts' included.
-dialogue_case(output_unwritable         INPUT "1\n10\n"  STDOUT_TO /dev/full ERROR "Eroare: rezultatul nu a putut fi scris.")
+dialogue_case(output_unwritable         INPUT "1\n10\n"  STDOUT_TO /dev/full ERROR unwritable)
 # Only the last write fails: the prompts (54 bytes) fit, and the header, which no power
 # follows, waits in the buffer until the end, where it does not fit.
 dialogue_case(output_full_at_the_end    INPUT "3\n3\n"    POWERS ""  STDOUT_LIMIT 54
-    ERROR "Eroare: rezultatul nu a putut fi scris.")
+    ERROR unwritable)
 # Only earlier writes fail: the header and "1 " fit, of "2 " only the digit does, and
 # every later power fails when it is passed on; nothing is left to write at the end,
 # where the write succeeds. A power lost on the way is a wrong result all the same.
 dialogue_case(output_full_midway        INPUT "1\n1024\n" POWERS "1 2 4 8 16 32 64 128 256 512 1024 " STDOUT_LIMIT 100
-    ERROR "Eroare: rezultatul nu a putut fi scris.")
+    ERROR unwritable)

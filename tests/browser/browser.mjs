@@ -38,8 +38,12 @@ const longestTyped = 200;
 // How often Ctrl-D may be pressed at the end of a case's input: once ends a last line
 // without its line break, once more ends the input. A page that does not end it fails.
 const endsOfInput = 2;
-const sample = "Introduceti valoare lui a: 1\nIntroduceti valoare lui b: 10\n" +
-    "Puterile lui 2 din intervalul [a,b] sunt:\n1 2 4 8 ";
+// The program's texts, from the file every test reads them from: said.prompt_a, said.header, ...
+const said = Object.fromEntries(readFileSync(new URL("../texts.txt", import.meta.url), "latin1").split("\n")
+    .map(line => /^([a-z_]+) +"(.*)"$/.exec(line)).filter(Boolean).map(([, name, text]) => [name, text]));
+const { prompt_a: promptA, prompt_b: promptB, header } = said;
+const about = (message, letter) => message.replace("%c", letter);
+const sample = `${promptA}1\n${promptB}10\n${header}\n1 2 4 8 `;
 
 class Failure extends Error {}
 const visible = text => JSON.stringify(text.length > 120 ? `${text.slice(0, 60)}...${text.slice(-60)}` : text);
@@ -183,21 +187,20 @@ const checks = {
         await page.type("5");
         await page.ctrlD();
         let now = await settle(page);
-        expect("the transcript after 5 and Ctrl-D", now.transcript, "Introduceti valoare lui a: 5");
+        expect("the transcript after 5 and Ctrl-D", now.transcript, `${promptA}5`);
         expect("the state after 5 and Ctrl-D", now.state, "waiting");
         await page.type("7");
         await page.press("Enter");
         now = await settle(page);
         expect("the transcript after 7 and Enter", now.transcript,
-               "Introduceti valoare lui a: 57\nIntroduceti valoare lui b: ");
+               `${promptA}57\n${promptB}`);
         // Typed text is text, whatever it holds.
         const markup = "<b>1</b> & <i>x</i>";
         await page.type(markup);
         await page.press("Enter");
         now = await settle(page);
         expect("the transcript after markup was typed", now.transcript,
-               `Introduceti valoare lui a: 57\nIntroduceti valoare lui b: ${markup}\n` +
-               "Eroare: valoarea lui b nu este un numar intreg.\n");
+               `${promptA}57\n${promptB}${markup}\n${about(said.not_integer, "b")}\n`);
         expect("the echo", now.typed, `57\n${markup}\n`);
         if (now.markup) throw new Failure("the typed text was put into the page as markup");
         expect("the status", now.status, "Programul s-a incheiat cu starea de iesire 1.");
@@ -234,11 +237,11 @@ const checks = {
         expect("focus at the end", first.focus, "again");
         await page.press("Enter");
         const fresh = await settle(page);
-        expect("the second run's start", fresh.transcript, "Introduceti valoare lui a: ");
+        expect("the second run's start", fresh.transcript, promptA);
         expect("focus at the second run's start", fresh.focus, "line");
         const second = await typeInput(page, "7 100\n");
         expect("the second run", second.transcript,
-               "Introduceti valoare lui a: 7 100\nIntroduceti valoare lui b: Puterile lui 2 din intervalul [a,b] sunt:\n8 16 32 64 ");
+               `${promptA}7 100\n${promptB}${header}\n8 16 32 64 `);
         expect("the second run's status", second.status, "Programul s-a incheiat cu starea de iesire 0.");
     },
 
@@ -322,16 +325,16 @@ const checks = {
         await tap("#end-input");
         let now = await settle(page);
         expect("the transcript after 10 and a tap on Sfarsit de intrare", now.transcript,
-               "Introduceti valoare lui a: 1\nIntroduceti valoare lui b: 10");
+               `${promptA}1\n${promptB}10`);
         await tap("#end-input");
         now = await settle(page);
         expect("the first run", now.transcript,
-               "Introduceti valoare lui a: 1\nIntroduceti valoare lui b: 10Puterile lui 2 din intervalul [a,b] sunt:\n1 2 4 8 ");
+               `${promptA}1\n${promptB}10${header}\n1 2 4 8 `);
         expect("the first run's status", now.status, "Programul s-a incheiat cu starea de iesire 0.");
 
         await tap("#again");
         now = await settle(page);
-        expect("the transcript after a tap on Porneste din nou", now.transcript, "Introduceti valoare lui a: ");
+        expect("the transcript after a tap on Porneste din nou", now.transcript, promptA);
         await startLongScan(page, async text => {
             await tap("#line");
             await keyboard(text);

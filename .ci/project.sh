@@ -1,0 +1,17 @@
+# SPDX-FileCopyrightText: 2026 The puteri2 authors
+# SPDX-License-Identifier: MIT
+# What the CI scripts know of the project, from the one place each is written: sourced by
+# them from the project's root.
+#
+#   $version        the release's version, from project(VERSION) in CMakeLists.txt
+#   text <name>     one of the program's texts, from tests/texts.txt
+
+version=$(sed -n 's/^project(puteri2 VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+[[ -n $version ]] || { echo "CMakeLists.txt names no version" >&2; exit 1; }
+
+text() {
+    local found
+    found=$(sed -n "s/^$1 *\"\\(.*\\)\"\$/\\1/p" tests/texts.txt)
+    [[ -n $found ]] || { echo "tests/texts.txt has no text named $1" >&2; exit 1; }
+    printf '%s' "$found"
+}
