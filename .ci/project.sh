@@ -3,8 +3,9 @@
 # What the CI scripts know of the project, from the one place each is written: sourced by
 # them from the project's root.
 #
-#   $version        the release's version, from project(VERSION) in CMakeLists.txt
-#   text <name>     one of the program's texts, from tests/texts.txt
+#   $version                the release's version, from project(VERSION) in CMakeLists.txt
+#   text <name>             one of the program's texts, from tests/texts.txt
+#   release_files <preset>  the files a package workflow made, from its SHA256SUMS
 
 version=$(sed -n 's/^project(puteri2 VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 [[ -n $version ]] || { echo "CMakeLists.txt names no version" >&2; exit 1; }
@@ -14,4 +15,13 @@ text() {
     found=$(sed -n "s/^$1 *\"\\(.*\\)\"\$/\\1/p" tests/texts.txt)
     [[ -n $found ]] || { echo "tests/texts.txt has no text named $1" >&2; exit 1; }
     printf '%s' "$found"
+}
+
+# release_files <preset> [<build folder>]: the files a package workflow released, as CMake
+# listed them in its SHA256SUMS, then SHA256SUMS itself. The folder defaults to build/<preset>.
+release_files() {
+    local sums=${2:-build/$1}/SHA256SUMS
+    [[ -e $sums ]] || { echo "no $sums: run the $1 workflow first" >&2; exit 1; }
+    sed -n 's/^[0-9a-f]\{64\} [ *]//p' "$sums"
+    echo SHA256SUMS
 }

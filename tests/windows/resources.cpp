@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 // Reads back what a .exe says of itself, through the calls Explorer's Details tab uses:
 // the version numbers, each string of the version resource, and the manifest. One
-// "name=value" line each, for tests/check_resources.cmake.
+// "name=value" line each, for tests/windows/check_resources.cmake.
 //
 //   resources <program.exe>
 #include <windows.h>

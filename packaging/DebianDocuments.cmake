@@ -56,8 +56,8 @@ function(puteri2_debian_documents doc_dir maintainer epoch)
 
     add_custom_command(OUTPUT ${made}/changelog.gz
         COMMAND ${CMAKE_COMMAND} -DGZIP=${GZIP} -DINPUT=${made}/changelog -DOUTPUT=${made}/changelog.gz
-            -P ${PROJECT_SOURCE_DIR}/cmake/gzip.cmake
-        DEPENDS ${made}/changelog ${PROJECT_SOURCE_DIR}/cmake/gzip.cmake
+            -P ${PROJECT_SOURCE_DIR}/packaging/gzip.cmake
+        DEPENDS ${made}/changelog ${PROJECT_SOURCE_DIR}/packaging/gzip.cmake
         COMMENT "Compressing the Debian changelog"
         VERBATIM)
     add_custom_target(debian-changelog ALL DEPENDS ${made}/changelog.gz)

@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The puteri2 authors
 # SPDX-License-Identifier: MIT
 # Run by cpack after it has built a .tar.gz or a .zip: lists the archive's members sorted
-# by name (cmake/sort_archive.py), so that the archive does not depend on the order in
+# by name (packaging/sort_archive.py), so that the archive does not depend on the order in
 # which the builder's filesystem lists the staged files. A .deb needs nothing: cpack sorts
 # its data archive itself. PUTERI2_PYTHON comes from CPackProjectConfig.cmake.
 

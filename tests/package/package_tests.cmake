@@ -13,7 +13,7 @@ if(DEFINED puteri2_page)
     set(packaged_program ${puteri2_module})
     add_test(NAME package.checksums
         COMMAND ${CMAKE_COMMAND} "-DPACKAGES=${puteri2_page};${puteri2_module}" -DSUMS=${PROJECT_BINARY_DIR}/SHA256SUMS
-            -P ${CMAKE_CURRENT_SOURCE_DIR}/check_checksums.cmake)
+            -P ${CMAKE_CURRENT_LIST_DIR}/check_checksums.cmake)
     set_tests_properties(package.checksums PROPERTIES LABELS package TIMEOUT 60)
     return()
 endif()
@@ -34,39 +34,39 @@ else()
     set(packages ${puteri2_package}
         ${PROJECT_BINARY_DIR}/puteri2-${PROJECT_VERSION}-${CPACK_SYSTEM_NAME}.tar.gz)
 endif()
-# The source tarball, where this tree can make one (see cmake/SourceTarball.cmake).
+# The source tarball, where this tree can make one (see packaging/SourceTarball.cmake).
 if(PUTERI2_SOURCE_TARBALL AND puteri2_makes_source_tarball)
     list(APPEND packages ${puteri2_source_tarball})
 endif()
 
 add_test(NAME package.unpack
     COMMAND ${CMAKE_COMMAND} -DPACKAGE=${puteri2_package} -DDESTINATION=${unpacked}
-        -P ${CMAKE_CURRENT_SOURCE_DIR}/unpack_package.cmake)
+        -P ${CMAKE_CURRENT_LIST_DIR}/unpack_package.cmake)
 set_tests_properties(package.unpack PROPERTIES FIXTURES_SETUP unpacked LABELS package TIMEOUT 60)
 
 add_test(NAME package.hardening
     COMMAND ${CMAKE_COMMAND} -DPROGRAM=${packaged_program} ${header_reader}
-        -P ${CMAKE_CURRENT_SOURCE_DIR}/check_hardening.cmake)
+        -P ${CMAKE_CURRENT_LIST_DIR}/check_hardening.cmake)
 set_tests_properties(package.hardening PROPERTIES FIXTURES_REQUIRED unpacked LABELS package TIMEOUT 60)
 
 add_test(NAME package.checksums
     COMMAND ${CMAKE_COMMAND} "-DPACKAGES=${packages}" -DSUMS=${PROJECT_BINARY_DIR}/SHA256SUMS
-        -P ${CMAKE_CURRENT_SOURCE_DIR}/check_checksums.cmake)
+        -P ${CMAKE_CURRENT_LIST_DIR}/check_checksums.cmake)
 set_tests_properties(package.checksums PROPERTIES LABELS package TIMEOUT 60)
 
 add_test(NAME package.member_order
-    COMMAND ${CMAKE_COMMAND} "-DARCHIVES=${packages}" -P ${CMAKE_CURRENT_SOURCE_DIR}/check_member_order.cmake)
+    COMMAND ${CMAKE_COMMAND} "-DARCHIVES=${packages}" -P ${CMAKE_CURRENT_LIST_DIR}/check_member_order.cmake)
 set_tests_properties(package.member_order PROPERTIES LABELS package TIMEOUT 60)
 
 add_test(NAME package.documents
-    COMMAND ${CMAKE_COMMAND} "-DFILES=${packaged_documents}" -P ${CMAKE_CURRENT_SOURCE_DIR}/check_files.cmake)
+    COMMAND ${CMAKE_COMMAND} "-DFILES=${packaged_documents}" -P ${CMAKE_CURRENT_LIST_DIR}/check_files.cmake)
 set_tests_properties(package.documents PROPERTIES FIXTURES_REQUIRED unpacked LABELS package TIMEOUT 60)
 
 if(NOT CMAKE_SYSTEM_NAME STREQUAL "Windows")
     add_test(NAME package.fields
         COMMAND ${CMAKE_COMMAND} -DPACKAGE=${puteri2_package} -DVERSION=${PROJECT_VERSION}
             -DARCHITECTURE=${CPACK_DEBIAN_PACKAGE_ARCHITECTURE}
-            -P ${CMAKE_CURRENT_SOURCE_DIR}/check_deb_fields.cmake)
+            -P ${CMAKE_CURRENT_LIST_DIR}/check_deb_fields.cmake)
     set_tests_properties(package.fields PROPERTIES LABELS package TIMEOUT 60)
 
     # Debian's own checks, every tag shown: any error, warning, info or pedantic tag fails,
@@ -85,7 +85,7 @@ if(NOT CMAKE_SYSTEM_NAME STREQUAL "Windows")
         endif()
         add_test(NAME package.manual.${language}
             COMMAND ${CMAKE_COMMAND} -DMAN=${MAN} -DPAGE=${page}
-                -P ${CMAKE_CURRENT_SOURCE_DIR}/render_manual.cmake)
+                -P ${CMAKE_CURRENT_LIST_DIR}/render_manual.cmake)
         set_tests_properties(package.manual.${language} PROPERTIES
             FIXTURES_REQUIRED unpacked LABELS package TIMEOUT 60)
     endforeach()
