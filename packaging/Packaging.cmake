@@ -43,8 +43,9 @@ endif()
 if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
     set(CPACK_GENERATOR ZIP)
     set(CPACK_SYSTEM_NAME win64)
-    # The zip holds a folder named for the release, with the .exe and the README in it.
-    set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+    # The files sit at the zip's root: Explorer's Extract All makes the folder, named for
+    # the zip, and a folder of the same name inside it would only be in the way.
+    set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
 else()
     set(CPACK_GENERATOR DEB TGZ)
     # The processor in the name keeps the tarballs of two architectures apart.

@@ -20,7 +20,8 @@ endif()
 
 set(unpacked ${CMAKE_CURRENT_BINARY_DIR}/unpacked)
 if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
-    set(folder ${unpacked}/puteri2-${PROJECT_VERSION}-win64)
+    # Every file at the zip's root, puteri2.exe among them.
+    set(folder ${unpacked})
     set(packaged_program ${folder}/puteri2.exe)
     set(packaged_documents ${folder}/README.md ${folder}/LICENSE.txt ${folder}/CHANGELOG.md
         ${folder}/puteri2.txt ${folder}/puteri2.ro.txt)
