@@ -265,21 +265,32 @@ const checks = {
         const beyond = url => url !== pageUrl && !url.startsWith("blob:") && !url.startsWith("data:");
         expect("resources loaded beyond the page", facts.loaded.filter(beyond).join(" "), "");
         if (page.requests !== null) expect("requests beyond the page", page.requests.filter(beyond).join(" "), "");
-        // A module that cannot be instantiated (it needs a function from a module "env") ends
-        // the run with a message in the status line, and Porneste din nou is offered.
-        await page.evaluate(() => {
-            // module is the page's own compiled module; Porneste din nou runs whatever it holds.
-            module = new WebAssembly.Module(Uint8Array.from(
-                atob("AGFzbQEAAAABBAFgAAACEQEDZW52CWVsc2V3aGVyZQAAAwIBAAcKAQZfc3RhcnQAAQoGAQQAEAAL"),
-                c => c.charCodeAt(0)));
+        // Modules other than the program, run by Porneste din nou in place of the page's own
+        // (module, in the page's script), each written out byte by byte in base64 (see
+        // worker.mjs for how such modules are made).
+        const runModule = base64 => page.evaluate(bytes => {
+            module = new WebAssembly.Module(Uint8Array.from(atob(bytes), c => c.charCodeAt(0)));
             document.getElementById("again").click();
-        });
+        }, base64);
+        // One that needs a function from a module "env" cannot be instantiated: the run ends
+        // with a message in the status line, and Porneste din nou is offered.
+        await runModule("AGFzbQEAAAABBAFgAAACEQEDZW52CWVsc2V3aGVyZQAAAwIBAAcKAQZfc3RhcnQAAQoGAQQAEAAL");
         const broken = await settle(page);
         expect("state after a module that cannot be instantiated", broken.state, "ended");
         if (!broken.status.startsWith("Programul s-a oprit cu o eroare: ")) {
             throw new Failure(`the status after a module that cannot be instantiated: ${visible(broken.status)}`);
         }
         expect("focus after a module that cannot be instantiated", broken.focus, "again");
+        // One that calls clock_time_get, which the page's WASI layer lacks, and exits with
+        // the error it got: ENOSYS, 52, and the status line names the function.
+        await runModule("AGFzbQEAAAABDwNgA39+fwF/YAF/AGAAAAJMAhZ3YXNpX3NuYXBzaG90X3ByZXZpZXcxDmNsb2NrX3RpbWVfZ2V0" +
+                        "AAAWd2FzaV9zbmFwc2hvdF9wcmV2aWV3MQlwcm9jX2V4aXQAAQMCAQIFAwEAAQcTAgZtZW1vcnkCAAZfc3RhcnQA" +
+                        "AgoOAQwAQQBCAEFAEAAQAQs=");
+        const lacking = await settle(page);
+        expect("the status after a WASI function the page lacks", lacking.status,
+               "Programul s-a incheiat cu starea de iesire 52. " +
+               "A cerut functii WASI pe care pagina nu le are: clock_time_get.");
+        expect("focus after a WASI function the page lacks", lacking.focus, "again");
         // A phone's narrow screens: nothing is cut off.
         for (const width of [360, 320]) {
             await page.resize(width, 640);
