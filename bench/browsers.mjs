@@ -32,7 +32,6 @@ function timeNative() {
 
 async function timePage(browser) {
     const page = await browser.newPage(pathToFileURL(pagePath).href);
-    const state = () => page.evaluate(() => document.getElementById("terminal").dataset.state);
     const ready = () => page.waitFor(() => document.getElementById("terminal").dataset.state === "waiting", timeout);
     await ready();
     await page.type("1");
@@ -44,7 +43,6 @@ async function timePage(browser) {
     await page.waitFor(() => document.getElementById("terminal").dataset.state === "ended", timeout);
     const seconds = Number(process.hrtime.bigint() - start) / 1e9;
     const out = await page.evaluate(() => [...document.querySelectorAll("#transcript .out")].map(s => s.textContent).join(""));
-    if ((await state()) !== "ended") throw new Error("the page did not end");
     await page.close();
     return { seconds, out };
 }

@@ -23,6 +23,7 @@ import { join } from "node:path";
 import { argv, exit } from "node:process";
 import { pathToFileURL } from "node:url";
 import { executables, launch } from "./engines.mjs";
+import { Failure, about, expect, said, visible } from "./verdict.mjs";
 
 const [engine, check, pagePath, modulesFolder, casesFolder] = argv.slice(2);
 if (!(engine in executables) || pagePath === undefined || modulesFolder === undefined) {
@@ -38,20 +39,8 @@ const longestTyped = 200;
 // How often Ctrl-D may be pressed at the end of a case's input: once ends a last line
 // without its line break, once more ends the input. A page that does not end it fails.
 const endsOfInput = 2;
-// The program's texts, from the file every test reads them from: said.prompt_a, said.header, ...
-const said = Object.fromEntries(readFileSync(new URL("../texts.txt", import.meta.url), "latin1").split("\n")
-    .map(line => /^([a-z_]+) +"(.*)"$/.exec(line)).filter(Boolean).map(([, name, text]) => [name, text]));
 const { prompt_a: promptA, prompt_b: promptB, header } = said;
-const about = (message, letter) => message.replace("%c", letter);
 const sample = `${promptA}1\n${promptB}10\n${header}\n1 2 4 8 `;
-
-class Failure extends Error {}
-const visible = text => JSON.stringify(text.length > 120 ? `${text.slice(0, 60)}...${text.slice(-60)}` : text);
-function expect(what, actual, expected) {
-    if (actual !== expected) {
-        throw new Failure(`${what}: expected ${visible(String(expected))}, got ${visible(String(actual))}`);
-    }
-}
 
 // The page as a person sees it, and what it is doing.
 function read(page) {

@@ -32,8 +32,12 @@ function pasteInto(text) {
     field.dispatchEvent(new InputEvent("input", { inputType: "insertFromPaste", data: text, bubbles: true }));
 }
 
+// A client package, from the node_modules that npm ci filled from the lock file.
+const client = (modulesFolder, name) =>
+    createRequire(join(resolve(modulesFolder), "node_modules", "resolve-from-here.js"))(name);
+
 async function launchPuppeteer(engine, modulesFolder) {
-    const puppeteer = createRequire(join(resolve(modulesFolder), "node_modules", "resolve-from-here.js"))("puppeteer-core");
+    const puppeteer = client(modulesFolder, "puppeteer-core");
     const profile = mkdtempSync(join(tmpdir(), `puteri2-${engine}-`));
     const options = { executablePath: executables[engine][0], headless: true, userDataDir: profile };
     if (engine === "firefox") {
@@ -87,8 +91,7 @@ function freePort() {
 }
 
 async function launchWebKit(modulesFolder) {
-    const { Builder, Key } = createRequire(join(resolve(modulesFolder), "node_modules", "resolve-from-here.js"))(
-        "selenium-webdriver");
+    const { Builder, Key } = client(modulesFolder, "selenium-webdriver");
     const [driverPath, browserPath] = executables.webkit;
     const port = await freePort();
     const server = spawn(driverPath, [`--port=${port}`, "--host=127.0.0.1"], { stdio: ["ignore", "ignore", "inherit"] });

@@ -17,6 +17,7 @@ import { existsSync, readdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import { argv, exit } from "node:process";
 import { runInNewContext } from "node:vm";
+import { Failure, expect, visible } from "./verdict.mjs";
 
 const [check, workerPath, ...rest] = argv.slice(2);
 if (!["dialogue", "layer"].includes(check) || workerPath === undefined) {
@@ -37,11 +38,6 @@ function loadWorker() {
     };
 }
 
-class Failure extends Error {}
-const visible = text => JSON.stringify(text.length > 120 ? `${text.slice(0, 60)}...${text.slice(-60)}` : text);
-function expect(what, actual, expected) {
-    if (actual !== expected) throw new Failure(`${what}: expected ${visible(String(expected))}, got ${visible(String(actual))}`);
-}
 
 // The page's side of a session: what it has sent, what it has shown, and how the run ended.
 function session(send, module) {
