@@ -19,11 +19,12 @@ add_custom_target(format-check
     COMMENT "Checking the format of the sources with clang-format"
     VERBATIM)
 
-# manual-check: fails on any warning mandoc's linter has for either manual page.
+# manual-check: fails on any warning mandoc's linter has for either manual page, as
+# configured with the version and date.
 find_program(MANDOC mandoc REQUIRED)
 add_custom_target(manual-check
     COMMAND ${MANDOC} -Tlint -W warning man/puteri2.1 man/ro/puteri2.1
-    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
     COMMENT "Checking both manual pages with mandoc -Tlint"
     VERBATIM)
 

@@ -10,7 +10,7 @@
 
 function(puteri2_debian_documents doc_dir maintainer epoch)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-        ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/CHANGELOG.md)
+        ${PROJECT_SOURCE_DIR}/LICENSE)
     find_program(GZIP gzip REQUIRED)
     set(made ${PROJECT_BINARY_DIR}/debian)
 
@@ -34,12 +34,8 @@ function(puteri2_debian_documents doc_dir maintainer epoch)
         "${text}\n")
 
     # The release's entry: its bullets become the changelog's, with their indentation.
-    file(READ ${PROJECT_SOURCE_DIR}/CHANGELOG.md changes)
-    string(REPLACE "." "\\." version_pattern "${PROJECT_VERSION}")
-    if(NOT changes MATCHES "\n## ${version_pattern} - [0-9-]+\n\n(- [^\n]*(\n[ -] [^\n]*)*)")
-        message(FATAL_ERROR "CHANGELOG.md has no entry for ${PROJECT_VERSION}")
-    endif()
-    string(REGEX REPLACE "(^|\n)  " "\\1    " items "${CMAKE_MATCH_1}")
+    puteri2_changelog_entry(release_date items)
+    string(REGEX REPLACE "(^|\n)  " "\\1    " items "${items}")
     string(REGEX REPLACE "(^|\n)- " "\\1  * " items "${items}")
 
     # The date as Debian writes it (RFC 5322), in UTC; CMake takes it from SOURCE_DATE_EPOCH.

@@ -2,10 +2,13 @@
 # SPDX-License-Identifier: MIT
 # Checks what the Markdown documents claim of the project itself: every relative link
 # leads to a file that exists and, with a #fragment, to a heading in it; every preset
-# named with --preset exists in CMakePresets.json; and every release file named
-# (puteri2-<version>..., puteri2_<version>_...) carries the project's version.
+# named with --preset exists in CMakePresets.json; and every version a document gives of
+# puteri2 (a release file, puteri2-<version>... or puteri2_<version>_..., "puteri2
+# <version>", "version <version>", a tag v<version>) is the project's. So is every version
+# in the manual pages as built; their sources write none, but take it from the project.
 #
-#   cmake -DROOT=<source tree> "-DDOCUMENTS=<file.md>;..." -DVERSION=<x.y.z> -P check_documents.cmake
+#   cmake -DROOT=<source tree> "-DDOCUMENTS=<file.md>;..." "-DMANUALS=<built page>;..."
+#         -DVERSION=<x.y.z> -P check_documents.cmake
 cmake_minimum_required(VERSION 3.25)
 
 # The fragment GitHub gives a heading: lower case, punctuation dropped, blanks as hyphens.
@@ -26,6 +29,7 @@ file(READ "${ROOT}/CMakePresets.json" presets_json)
 string(REGEX MATCHALL "\"name\": \"[a-z0-9-]+\"" preset_names "${presets_json}")
 string(REGEX REPLACE "\"name\": \"([a-z0-9-]+)\"" "\\1" preset_names "${preset_names}")
 
+string(REPLACE "." "\\." version_pattern "${VERSION}")
 set(report "")
 foreach(document IN LISTS DOCUMENTS)
     file(READ "${ROOT}/${document}" text)
@@ -66,18 +70,35 @@ foreach(document IN LISTS DOCUMENTS)
         endif()
     endforeach()
 
-    string(REGEX MATCHALL "puteri2[-_][0-9]+\\.[0-9]+\\.[0-9]+" releases "${text}")
-    list(REMOVE_DUPLICATES releases)
-    foreach(release IN LISTS releases)
-        string(REPLACE "." "\\." version_pattern "${VERSION}")
-        if(NOT release MATCHES "[-_]${version_pattern}$")
-            string(APPEND report "${document}: names ${release}, but the project's version is ${VERSION}\n")
+    string(REGEX MATCHALL "(puteri2[-_ ]|[Vv]ersion |[ (`]v)[0-9]+\\.[0-9]+\\.[0-9]+" versions "${text}")
+    list(REMOVE_DUPLICATES versions)
+    foreach(named IN LISTS versions)
+        if(NOT named MATCHES "[-_ v]${version_pattern}$")
+            string(APPEND report "${document}: names ${named}, but the project's version is ${VERSION}\n")
         endif()
     endforeach()
+endforeach()
+
+# The manual pages as built give the version, and only the project's; their templates in
+# man/ give none of their own.
+foreach(page IN LISTS MANUALS)
+    file(READ "${page}" text)
+    string(REGEX MATCHALL "[0-9]+\\.[0-9]+\\.[0-9]+" versions "${text}")
+    list(REMOVE_DUPLICATES versions)
+    if(NOT versions STREQUAL VERSION)
+        string(APPEND report "${page}: gives the versions \"${versions}\"; it must give ${VERSION} and no other\n")
+    endif()
+endforeach()
+foreach(template IN ITEMS man/puteri2.1.in man/ro/puteri2.1.in)
+    file(READ "${ROOT}/${template}" text)
+    if(text MATCHES "[0-9]+\\.[0-9]+\\.[0-9]+")
+        string(APPEND report "${template}: writes the version ${CMAKE_MATCH_0}; it must write @PROJECT_VERSION@\n")
+    endif()
 endforeach()
 
 if(report)
     message(FATAL_ERROR "${report}")
 endif()
 list(LENGTH DOCUMENTS count)
-message("${count} documents: every link resolves, every preset exists, every release file is ${VERSION}'s")
+message("${count} documents: every link resolves, every preset exists, every version named is ${VERSION}; "
+    "so is the manual pages'")
