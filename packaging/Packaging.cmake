@@ -47,9 +47,20 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
     # the zip, and a folder of the same name inside it would only be in the way.
     set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
 else()
+    set(puteri2_static_tarball OFF)
     set(CPACK_GENERATOR DEB TGZ)
     # The processor in the name keeps the tarballs of two architectures apart.
     set(CPACK_SYSTEM_NAME ${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR})
+    # The .deb holds the dynamic program (the component "program"), the tarball the static
+    # one ("static", with NOTICE): each is one package of its components, chosen for each
+    # generator in CPackProjectConfig.cmake.
+    include(${CMAKE_CURRENT_LIST_DIR}/StaticProgram.cmake)
+    if(puteri2_static_program)
+        set(puteri2_static_tarball ON)
+        set(CPACK_DEB_COMPONENT_INSTALL ON)
+        set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
+        set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
+    endif()
 endif()
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -3,7 +3,8 @@
 """Rewrites a .tar.gz or .zip with its members sorted by name, each member as it was:
 the same bytes, mode, owner and time. cpack lists the members in the order the build
 folder lists its files, which differs from one filesystem to another; sorted, the
-archive is the same wherever it is built.
+archive is the same wherever it is built. A folder that cpack recorded once for each
+component that puts files in it is kept once; a file recorded twice is an error.
 
     python3 sort_archive.py <archive.tar.gz | archive.zip>...
 """
@@ -20,11 +21,24 @@ def by_name(name):
     return name.rstrip("/")
 
 
+def once(members, path):
+    """Sorted members with each folder once; the first of each name is kept."""
+    kept = []
+    for member, data in members:
+        if kept and kept[-1][0].name == member.name:
+            if not (member.isdir() and kept[-1][0].isdir()):
+                sys.exit(f"sort_archive.py: {path} holds {member.name} twice")
+            continue
+        kept.append((member, data))
+    return kept
+
+
 def sort_tar(path):
     with tarfile.open(path, "r:gz") as old:
         members = [(m, old.extractfile(m).read() if m.isfile() else None) for m in old.getmembers()]
     pax = any(m.pax_headers for m, _ in members)
     members.sort(key=lambda item: by_name(item[0].name))
+    members = once(members, path)
     tar = io.BytesIO()
     with tarfile.open(fileobj=tar, mode="w", format=tarfile.PAX_FORMAT if pax else tarfile.USTAR_FORMAT) as new:
         for member, data in members:

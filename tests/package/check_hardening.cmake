@@ -3,6 +3,8 @@
 # Reads a packaged program's headers for the hardening it was built with.
 #
 #   cmake -DPROGRAM=<file> -DREADELF=<readelf> -P check_hardening.cmake    a Linux program
+#   cmake -DPROGRAM=<file> -DREADELF=<readelf> -DSTATIC=ON -DUNSTRIPPED=<file> -P check_hardening.cmake
+#                                                  a static Linux program, and the same unstripped
 #   cmake -DPROGRAM=<file> -DOBJDUMP=<objdump> -P check_hardening.cmake    a Windows program
 #
 # A Linux program must be position-independent (PIE), have its relocations read-only
@@ -11,8 +13,10 @@
 # stack protector's canary, which the compiler puts only in functions with arrays on the
 # stack, and this program has none; the stack-clash probes, for the same reason; and the
 # x86 control-flow (CET) note, which the linker drops unless every object carries it, and
-# the C library's start-up objects do not. A Windows program must keep ASLR
-# (DYNAMIC_BASE, HIGH_ENTROPY_VA) and DEP (NX_COMPAT).
+# the C library's start-up objects do not. A static program (static-pie) must also have
+# no interpreter and need no shared library; stripped, it names no function, so its
+# fortified calls are read from the same program before stripping. A Windows program
+# must keep ASLR (DYNAMIC_BASE, HIGH_ENTROPY_VA) and DEP (NX_COMPAT).
 cmake_minimum_required(VERSION 3.25)
 
 if(NOT EXISTS "${PROGRAM}")
@@ -33,7 +37,21 @@ if(DEFINED READELF)
     read_headers(header "${READELF}" --file-header --wide)
     read_headers(segments "${READELF}" --program-headers --wide)
     read_headers(dynamic "${READELF}" --dynamic --wide)
-    read_headers(symbols "${READELF}" --dyn-syms --wide)
+    if(STATIC)
+        # The symbol table of the program as linked, the one stripped for the package.
+        set(stripped "${PROGRAM}")
+        set(PROGRAM "${UNSTRIPPED}")
+        read_headers(symbols "${READELF}" --syms --wide)
+        set(PROGRAM "${stripped}")
+        if(segments MATCHES "INTERP|Requesting program interpreter")
+            list(APPEND missing "no interpreter (it names one)")
+        endif()
+        if(dynamic MATCHES "\\(NEEDED\\)")
+            list(APPEND missing "no shared library (it needs one)")
+        endif()
+    else()
+        read_headers(symbols "${READELF}" --dyn-syms --wide)
+    endif()
     if(NOT header MATCHES "Type: +DYN" OR NOT dynamic MATCHES "FLAGS_1[^\n]* PIE")
         list(APPEND missing "position-independent executable (PIE)")
     endif()

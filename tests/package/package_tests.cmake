@@ -5,7 +5,9 @@
 # pass the table of dialogue cases and carry its hardening, and its documents must be
 # there; SHA256SUMS must hold the right sums; a .deb must carry the fields apt relies on,
 # pass lintian without a single tag, and both manual pages in it must render without a
-# warning. All of them carry the label "package".
+# warning. The Linux tarball's static program must pass the table too, natively or under
+# qemu without the cross C library, need no interpreter and no shared library, and answer
+# in a root that holds nothing else. All of them carry the label "package".
 
 # The WebAssembly release is no package to unpack: the table of dialogue cases runs on
 # the module as released, and SHA256SUMS must name it and the page with their right sums.
@@ -32,8 +34,8 @@ else()
     set(doc ${unpacked}/usr/share/doc/puteri2)
     set(packaged_documents ${doc}/README.md ${doc}/copyright ${doc}/changelog.gz)
     set(header_reader -DREADELF=${CMAKE_READELF})
-    set(packages ${puteri2_package}
-        ${PROJECT_BINARY_DIR}/puteri2-${PROJECT_VERSION}-${CPACK_SYSTEM_NAME}.tar.gz)
+    set(tarball ${PROJECT_BINARY_DIR}/puteri2-${PROJECT_VERSION}-${CPACK_SYSTEM_NAME}.tar.gz)
+    set(packages ${puteri2_package} ${tarball})
 endif()
 # The source tarball, where this tree can make one (see packaging/SourceTarball.cmake).
 if(PUTERI2_SOURCE_TARBALL AND puteri2_makes_source_tarball)
@@ -90,4 +92,49 @@ if(NOT CMAKE_SYSTEM_NAME STREQUAL "Windows")
         set_tests_properties(package.manual.${language} PROPERTIES
             FIXTURES_REQUIRED unpacked LABELS package TIMEOUT 60)
     endforeach()
+endif()
+
+# The Linux tarball, unpacked apart: its program is the static one (packaging/StaticProgram.cmake).
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    set(tarball_unpacked ${CMAKE_CURRENT_BINARY_DIR}/unpacked-tarball)
+    set(tarball_folder ${tarball_unpacked}/puteri2-${PROJECT_VERSION}-${CPACK_SYSTEM_NAME})
+    add_test(NAME package.tarball.unpack
+        COMMAND ${CMAKE_COMMAND} -DPACKAGE=${tarball} -DDESTINATION=${tarball_unpacked}
+            -P ${CMAKE_CURRENT_LIST_DIR}/unpack_package.cmake)
+    set_tests_properties(package.tarball.unpack PROPERTIES FIXTURES_SETUP unpacked_tarball LABELS package TIMEOUT 60)
+
+    # Its documents, and with a static program the C library's notice and licence.
+    set(tarball_doc ${tarball_folder}/share/doc/puteri2)
+    set(tarball_documents ${tarball_doc}/README.md ${tarball_doc}/copyright ${tarball_doc}/changelog.gz
+        ${tarball_folder}/share/man/man1/puteri2.1.gz ${tarball_folder}/share/man/ro/man1/puteri2.1.gz)
+    if(puteri2_static_program)
+        list(APPEND tarball_documents ${tarball_doc}/NOTICE ${tarball_doc}/LGPL-2.1)
+    endif()
+    add_test(NAME package.tarball.documents
+        COMMAND ${CMAKE_COMMAND} "-DFILES=${tarball_documents}" -P ${CMAKE_CURRENT_LIST_DIR}/check_files.cmake)
+    set_tests_properties(package.tarball.documents PROPERTIES FIXTURES_REQUIRED unpacked_tarball LABELS package TIMEOUT 60)
+endif()
+if(puteri2_static_program)
+    set(tarball_program ${tarball_folder}/bin/puteri2)
+    # qemu alone, without -L and the cross C library: the program needs none.
+    set(tarball_emulator "")
+    if(CMAKE_CROSSCOMPILING_EMULATOR)
+        list(GET CMAKE_CROSSCOMPILING_EMULATOR 0 tarball_emulator)
+    endif()
+
+    add_test(NAME package.tarball.static
+        COMMAND ${CMAKE_COMMAND} -DPROGRAM=${tarball_program} ${header_reader} -DSTATIC=ON
+            -DUNSTRIPPED=$<TARGET_FILE:${puteri2_static_program}>
+            -P ${CMAKE_CURRENT_LIST_DIR}/check_hardening.cmake)
+    set_tests_properties(package.tarball.static PROPERTIES FIXTURES_REQUIRED unpacked_tarball LABELS package TIMEOUT 60)
+
+    # A root that holds the program alone (and, for aarch64, a static qemu to run it).
+    add_test(NAME package.tarball.empty_root
+        COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/empty_root ${tarball_program} ${CMAKE_SYSTEM_PROCESSOR}
+            ${CMAKE_CURRENT_BINARY_DIR}/empty-root ${PROJECT_SOURCE_DIR}/tests/texts.txt)
+    set_tests_properties(package.tarball.empty_root PROPERTIES
+        FIXTURES_REQUIRED unpacked_tarball LABELS package TIMEOUT 120 SKIP_RETURN_CODE 77)
+elseif(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    puteri2_skipped_test(package.tarball.static "the tarball holds the dynamic program: ${puteri2_static_missing}"
+        LABELS package)
 endif()

@@ -1,0 +1,72 @@
+# SPDX-FileCopyrightText: 2026 The puteri2 authors
+# SPDX-License-Identifier: MIT
+# The Linux tarball's program, for the systems the .deb does not serve: linked statically
+# and position-independent (static-pie), hardened as the .deb's, so that it needs no
+# interpreter and no shared library and runs whatever C library, or none, the system has.
+# The .deb keeps the dynamic program Debian's policy asks for. The C library linked in is
+# Debian's GNU C Library, under the LGPL: NOTICE, beside the program's other documents in
+# the tarball, names its version and says how the licence's terms are met.
+#
+# Sets puteri2_static_program (the target, built into static/) or, where this build cannot
+# make one, puteri2_static_missing (the reason).
+
+# Which Debian package gave the static C library, and the C library's version: Debian's
+# own glibc's, or that of the glibc a cross package (2.36-8cross1) was built from.
+function(puteri2_static_c_library)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libc.a
+        OUTPUT_VARIABLE archive OUTPUT_STRIP_TRAILING_WHITESPACE)
+    find_program(DPKG_QUERY dpkg-query)
+    if(NOT EXISTS /usr/share/common-licenses/LGPL-2.1)
+        set(puteri2_static_missing "no text of the LGPL at /usr/share/common-licenses/LGPL-2.1" PARENT_SCOPE)
+        return()
+    elseif(NOT IS_ABSOLUTE "${archive}" OR NOT EXISTS "${archive}" OR NOT DPKG_QUERY)
+        set(puteri2_static_missing "no static C library known to dpkg for ${CMAKE_CXX_COMPILER}" PARENT_SCOPE)
+        return()
+    endif()
+    file(REAL_PATH "${archive}" archive)
+    execute_process(COMMAND ${DPKG_QUERY} --search "${archive}"
+        OUTPUT_VARIABLE owner RESULT_VARIABLE status OUTPUT_STRIP_TRAILING_WHITESPACE)
+    string(REGEX REPLACE ":[^:]*$" "" owner "${owner}")
+    execute_process(COMMAND ${DPKG_QUERY} --show "--showformat=\${source:Package} \${Version}" "${owner}"
+        OUTPUT_VARIABLE source OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT status STREQUAL "0" OR NOT source MATCHES "^([^ ]+) ([^ ]+)$")
+        set(puteri2_static_missing "dpkg knows no package that holds ${archive}" PARENT_SCOPE)
+        return()
+    endif()
+    string(REGEX REPLACE "cross[0-9]+$" "" version "${CMAKE_MATCH_2}")
+    set(puteri2_c_library_package "${owner}" PARENT_SCOPE)
+    set(puteri2_c_library_version "${version}" PARENT_SCOPE)
+endfunction()
+
+if(NOT CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    return()
+elseif(PUTERI2_SANITIZE)
+    set(puteri2_static_missing "the sanitizers' run-time libraries cannot be linked statically")
+    return()
+endif()
+puteri2_static_c_library()
+if(puteri2_static_missing)
+    message(STATUS "puteri2: the tarball holds the dynamic program: ${puteri2_static_missing}")
+    return()
+endif()
+
+# Compiled as a PIE (the hardening's property), linked with -static-pie. The driver obeys
+# the last of -pie and -static-pie, and CMake writes its own -pie after the link options:
+# -static-pie goes with the libraries, which come last.
+puteri2_program(puteri2-static)
+set_target_properties(puteri2-static PROPERTIES
+    OUTPUT_NAME puteri2 RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/static)
+target_link_libraries(puteri2-static PRIVATE -static-pie)
+set(puteri2_static_program puteri2-static)
+
+# Only the tarball takes it, and NOTICE with it: `cmake --install` leaves it out.
+puteri2_install_program(puteri2-static static EXCLUDE_FROM_ALL)
+# The package workflow that builds this program again, named in NOTICE.
+if(CMAKE_CROSSCOMPILING)
+    set(puteri2_package_preset package-arm64)
+else()
+    set(puteri2_package_preset package)
+endif()
+configure_file(${CMAKE_CURRENT_LIST_DIR}/NOTICE.in ${PROJECT_BINARY_DIR}/static/NOTICE @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/static/NOTICE /usr/share/common-licenses/LGPL-2.1
+    DESTINATION ${puteri2_doc_dir} COMPONENT static EXCLUDE_FROM_ALL)
