@@ -50,13 +50,8 @@ if(puteri2_static_missing)
     return()
 endif()
 
-# Compiled as a PIE (the hardening's property), linked with -static-pie. The driver obeys
-# the last of -pie and -static-pie, and CMake writes its own -pie after the link options:
-# -static-pie goes with the libraries, which come last.
-puteri2_program(puteri2-static)
-set_target_properties(puteri2-static PROPERTIES
-    OUTPUT_NAME puteri2 RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/static)
-target_link_libraries(puteri2-static PRIVATE -static-pie)
+# Built in a folder of its own, where CMake links a PIE with -static-pie (packaging/static).
+add_subdirectory(${CMAKE_CURRENT_LIST_DIR}/static ${PROJECT_BINARY_DIR}/static)
 set(puteri2_static_program puteri2-static)
 
 # Only the tarball takes it, and NOTICE with it: `cmake --install` leaves it out.
