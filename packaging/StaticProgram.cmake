@@ -10,8 +10,9 @@
 # Sets puteri2_static_program (the target, built into static/) or, where this build cannot
 # make one, puteri2_static_missing (the reason).
 
-# Which Debian package gave the static C library, and the C library's version: Debian's
-# own glibc's, or that of the glibc a cross package (2.36-8cross1) was built from.
+# Which Debian package gave the static C library, and the version of Debian's glibc it
+# comes from: the source's, or for a cross package (2.36-8cross1, built from another
+# source package) the one its own version carries.
 function(puteri2_static_c_library)
     execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libc.a
         OUTPUT_VARIABLE archive OUTPUT_STRIP_TRAILING_WHITESPACE)
@@ -27,13 +28,19 @@ function(puteri2_static_c_library)
     execute_process(COMMAND ${DPKG_QUERY} --search "${archive}"
         OUTPUT_VARIABLE owner RESULT_VARIABLE status OUTPUT_STRIP_TRAILING_WHITESPACE)
     string(REGEX REPLACE ":[^:]*$" "" owner "${owner}")
-    execute_process(COMMAND ${DPKG_QUERY} --show "--showformat=\${source:Package} \${Version}" "${owner}"
+    execute_process(COMMAND ${DPKG_QUERY} --show "--showformat=\${source:Package} \${source:Version} \${Version}" "${owner}"
         OUTPUT_VARIABLE source OUTPUT_STRIP_TRAILING_WHITESPACE)
-    if(NOT status STREQUAL "0" OR NOT source MATCHES "^([^ ]+) ([^ ]+)$")
+    if(NOT status STREQUAL "0" OR NOT source MATCHES "^([^ ]+) ([^ ]+) ([^ ]+)$")
         set(puteri2_static_missing "dpkg knows no package that holds ${archive}" PARENT_SCOPE)
         return()
+    elseif(CMAKE_MATCH_1 STREQUAL "glibc")
+        set(version "${CMAKE_MATCH_2}")
+    elseif(CMAKE_MATCH_3 MATCHES "^(.*)cross[0-9]+$")
+        set(version "${CMAKE_MATCH_1}")
+    else()
+        set(puteri2_static_missing "${owner} is built from neither glibc nor a cross package of it" PARENT_SCOPE)
+        return()
     endif()
-    string(REGEX REPLACE "cross[0-9]+$" "" version "${CMAKE_MATCH_2}")
     set(puteri2_c_library_package "${owner}" PARENT_SCOPE)
     set(puteri2_c_library_version "${version}" PARENT_SCOPE)
 endfunction()
