@@ -6,6 +6,7 @@
 #   $version                the release's version, from project(VERSION) in CMakeLists.txt
 #   text <name>             one of the program's texts, from tests/texts.txt
 #   release_files <preset>  the files a package workflow made, from its SHA256SUMS
+#   readme_block <marker>   the README's code block that follows <!-- marker -->
 
 version=$(sed -n 's/^project(puteri2 VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 [[ -n $version ]] || { echo "CMakeLists.txt names no version" >&2; exit 1; }
@@ -24,4 +25,10 @@ release_files() {
     [[ -e $sums ]] || { echo "no $sums: run the $1 workflow first" >&2; exit 1; }
     sed -n 's/^[0-9a-f]\{64\} [ *]//p' "$sums"
     echo SHA256SUMS
+}
+
+# readme_block <marker>: the lines of the README's code block that follows the line
+# <!-- marker -->, the commands CI runs as the README gives them.
+readme_block() {
+    awk -v marker="<!-- $1 -->" '$0 == marker {found = 1; next} found && /^```/ {if (open) exit; open = 1; next} open {print}' README.md
 }

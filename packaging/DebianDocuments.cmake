@@ -33,9 +33,9 @@ function(puteri2_debian_documents doc_dir maintainer epoch)
         "License: Expat\n"
         "${text}\n")
 
-    # The release's entry: its bullets become the changelog's, with their indentation.
-    puteri2_changelog_entry(release_date items)
-    string(REGEX REPLACE "(^|\n)  " "\\1    " items "${items}")
+    # The release's entry (puteri2_release_changes, from CHANGELOG.md): its bullets become
+    # the changelog's, with their indentation.
+    string(REGEX REPLACE "(^|\n)  " "\\1    " items "${puteri2_release_changes}")
     string(REGEX REPLACE "(^|\n)- " "\\1  * " items "${items}")
 
     # The date as Debian writes it (RFC 5322), in UTC; CMake takes it from SOURCE_DATE_EPOCH.
