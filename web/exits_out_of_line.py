@@ -8,11 +8,11 @@ one block, each preceded by the constant the doubling has reached:
 
     (local.set $k (i32.const 4)) (br_if $done (...)) (local.set $k (i32.const 8)) ...
 
-Firefox's optimising compiler splits every such branch's edge into a small block of its own
-for the constant, and puts that block in the chain's path, so that going on to the next
-test takes a jump at every step: about twice the native time. This script rewrites each
-chain so that the branches leave to blocks placed after the chain, each of which sets the
-constants and then branches where the original branch went:
+Firefox's optimising compiler has to set each constant on its branch's way out, and laid
+out as it does that, the chain runs at about half the native speed: going on to the next
+test costs something at every step (bench/README.md has the figures). This script
+rewrites each chain so that the branches leave to blocks placed after the chain, each of
+which sets the constants and then branches where the original branch went:
 
     (block $j (block $e2 (block $e1 (br_if $e1 (...)) (br_if $e2 (...)) <constants> (br $j))
         <constants at exit 1> (br $done)) <constants at exit 2> (br $done)) ...
@@ -24,6 +24,7 @@ Binaryen's wasm-dis and wasm-as. The script fails when it finds no chain to rewr
 a change in what Clang emits cannot go unnoticed.
 
     exits_out_of_line.py <wasm-dis> <wasm-as> <module.wasm>
+    exits_out_of_line.py --check <wasm-dis> <module.wasm>   fails if a chain is left
 """
 import os
 import re
@@ -124,7 +125,7 @@ class Rewriter:
         sets = lambda values: [["local.set", name, value] for name, value in values.items()]
         join = self.label("join")
         labels = [self.label("exit") for _ in exits]
-        block = [f"block", labels[0]] + [["br_if", labels[n], condition] for n, (_, condition, _) in enumerate(exits)]
+        block = ["block", labels[0]] + [["br_if", labels[n], condition] for n, (_, condition, _) in enumerate(exits)]
         block += sets(state) + [["br", join]]
         for n, (target, _, values) in enumerate(exits):
             outer = labels[n + 1] if n + 1 < len(exits) else join
@@ -151,12 +152,20 @@ class Rewriter:
 
 
 def main():
-    if len(sys.argv) != 4:
-        sys.exit("usage: exits_out_of_line.py <wasm-dis> <wasm-as> <module.wasm>")
-    wasm_dis, wasm_as, path = sys.argv[1:]
-    text = subprocess.run([wasm_dis, path], check=True, capture_output=True, text=True).stdout
+    arguments = sys.argv[1:]
+    check = arguments[:1] == ["--check"]
+    if len(arguments) != 3 or (not check and arguments[0].startswith("-")):
+        sys.exit("usage: exits_out_of_line.py <wasm-dis> <wasm-as> <module.wasm>\n"
+                 "       exits_out_of_line.py --check <wasm-dis> <module.wasm>")
+    wasm_dis, wasm_as, path = (arguments[1], None, arguments[2]) if check else arguments
+    text = subprocess.run([wasm_dis, path], check=True, capture_output=True, text=True, encoding="utf-8").stdout
     rewriter = Rewriter(text)
     module = [rewriter.walk(node) for node in parse(text)]
+    if check:
+        if rewriter.chains:
+            sys.exit(f"exits_out_of_line.py: {path} still has {rewriter.chains} chain(s) of tests to lay out")
+        print(f"{path}: every chain of tests laid out")
+        return
     if rewriter.chains == 0:
         sys.exit(f"exits_out_of_line.py: no chain of tests in {path}; has the scan's code changed?")
     with tempfile.TemporaryDirectory() as folder:
