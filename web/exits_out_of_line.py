@@ -152,12 +152,12 @@ class Rewriter:
 
 
 def main():
-    arguments = sys.argv[1:]
-    check = arguments[:1] == ["--check"]
-    if len(arguments) != 3 or (not check and arguments[0].startswith("-")):
+    check = sys.argv[1:2] == ["--check"]
+    arguments = sys.argv[2:] if check else sys.argv[1:]
+    if len(arguments) != (2 if check else 3):
         sys.exit("usage: exits_out_of_line.py <wasm-dis> <wasm-as> <module.wasm>\n"
                  "       exits_out_of_line.py --check <wasm-dis> <module.wasm>")
-    wasm_dis, wasm_as, path = (arguments[1], None, arguments[2]) if check else arguments
+    wasm_dis, path = arguments[0], arguments[-1]
     text = subprocess.run([wasm_dis, path], check=True, capture_output=True, text=True, encoding="utf-8").stdout
     rewriter = Rewriter(text)
     module = [rewriter.walk(node) for node in parse(text)]
@@ -168,6 +168,7 @@ def main():
         return
     if rewriter.chains == 0:
         sys.exit(f"exits_out_of_line.py: no chain of tests in {path}; has the scan's code changed?")
+    wasm_as = arguments[1]
     with tempfile.TemporaryDirectory() as folder:
         rewritten = os.path.join(folder, "module.wat")
         with open(rewritten, "w", encoding="utf-8") as out:
