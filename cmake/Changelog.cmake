@@ -1,29 +1,68 @@
 # SPDX-FileCopyrightText: 2026 The puteri2 authors
 # SPDX-License-Identifier: MIT
-# The release's entry in CHANGELOG.md, "## <version> - <YYYY-MM-DD>" and its bullets: the
-# version is written once, in project(VERSION), and its date once, in that entry. The
-# manual pages and Debian's changelog take both from here; a version without an entry,
-# or a changelog that still holds unreleased changes, fails the configure.
+# CHANGELOG.md's newest entry: "## Unreleased" while changes wait for a release, or
+# "## <version> - <YYYY-MM-DD>" with its bullets once released. The version is written
+# once, in project(VERSION), and a release's date once, in its entry. The manual pages and
+# Debian's changelog take both from here; between releases they take the commit's date.
+# Any commit configures and builds; only the release step requires a release.
 #
-#   puteri2_changelog_entry(<date variable> <items variable>)
+#   include: puteri2_changelog_entry(<date variable> <items variable>)
+#   script:  cmake -DCHANGELOG=<CHANGELOG.md> -DVERSION=<x.y.z> -P Changelog.cmake
+#            fails unless the newest entry is the version's, dated, with its changes
+
+# The newest entry of <changelog>: its heading, its date (empty while unreleased) and its
+# bullets; a malformed changelog fails.
+function(puteri2_read_newest_entry changelog heading_out date_out items_out)
+    file(READ ${changelog} changes)
+    if(NOT changes MATCHES "\n## ([^\n]*)\n\n((- [^\n]*(\n[ -] [^\n]*)*)?)")
+        message(FATAL_ERROR "${changelog} has no entry")
+    endif()
+    set(heading "${CMAKE_MATCH_1}")
+    set(items "${CMAKE_MATCH_2}")
+    set(date "")
+    if(heading MATCHES "^[0-9]+\\.[0-9]+\\.[0-9]+ - ([0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9])$")
+        set(date "${CMAKE_MATCH_1}")
+    elseif(NOT heading STREQUAL "Unreleased")
+        message(FATAL_ERROR "${changelog}'s newest entry, \"${heading}\", is neither \"Unreleased\" "
+            "nor \"x.y.z - YYYY-MM-DD\"")
+    endif()
+    set(${heading_out} "${heading}" PARENT_SCOPE)
+    set(${date_out} "${date}" PARENT_SCOPE)
+    set(${items_out} "${items}" PARENT_SCOPE)
+endfunction()
+
+# The release's checks, for the release step alone.
+function(puteri2_check_release changelog version)
+    puteri2_read_newest_entry(${changelog} heading date items)
+    string(REPLACE "." "\\." version_pattern "${version}")
+    if(NOT heading MATCHES "^${version_pattern} - ")
+        message(FATAL_ERROR "no release of ${version}: ${changelog}'s newest entry is \"${heading}\", not "
+            "\"${version} - YYYY-MM-DD\" (see CONTRIBUTING.md, Making a release)")
+    endif()
+    if(items STREQUAL "")
+        message(FATAL_ERROR "${changelog}'s entry for ${version} lists no change")
+    endif()
+endfunction()
 
 function(puteri2_changelog_entry date_out items_out)
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG.md)
-    file(READ ${PROJECT_SOURCE_DIR}/CHANGELOG.md changes)
-    if(changes MATCHES "\n## Unreleased")
-        message(FATAL_ERROR "CHANGELOG.md has an Unreleased entry: a build is always of a release")
+    set(changelog ${PROJECT_SOURCE_DIR}/CHANGELOG.md)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${changelog})
+    puteri2_read_newest_entry(${changelog} heading date items)
+    if(date STREQUAL "")
+        # A build between releases is dated by its commit, so that it is reproducible too.
+        puteri2_source_date_epoch(epoch)
+        set(saved "$ENV{SOURCE_DATE_EPOCH}")
+        set(ENV{SOURCE_DATE_EPOCH} "${epoch}")
+        string(TIMESTAMP date "%Y-%m-%d" UTC)
+        set(ENV{SOURCE_DATE_EPOCH} "${saved}")
     endif()
-    if(NOT changes MATCHES "\n## ([^\n]*)")
-        message(FATAL_ERROR "CHANGELOG.md has no entry")
+    if(items STREQUAL "")
+        set(items "- Changes since the last release.")
     endif()
-    string(REPLACE "." "\\." version_pattern "${PROJECT_VERSION}")
-    if(NOT CMAKE_MATCH_1 MATCHES "^${version_pattern} - [0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]$")
-        message(FATAL_ERROR "CHANGELOG.md's newest entry, \"${CMAKE_MATCH_1}\", is not "
-            "\"${PROJECT_VERSION} - YYYY-MM-DD\", the version in CMakeLists.txt with its date")
-    endif()
-    if(NOT changes MATCHES "\n## ${version_pattern} - ([0-9-]+)\n\n(- [^\n]*(\n[ -] [^\n]*)*)")
-        message(FATAL_ERROR "CHANGELOG.md's entry for ${PROJECT_VERSION} lists no change")
-    endif()
-    set(${date_out} "${CMAKE_MATCH_1}" PARENT_SCOPE)
-    set(${items_out} "${CMAKE_MATCH_2}" PARENT_SCOPE)
+    set(${date_out} "${date}" PARENT_SCOPE)
+    set(${items_out} "${items}" PARENT_SCOPE)
 endfunction()
+
+if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
+    puteri2_check_release("${CHANGELOG}" "${VERSION}")
+endif()

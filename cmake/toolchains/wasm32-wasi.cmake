@@ -2,11 +2,9 @@
 # SPDX-License-Identifier: MIT
 # Cross build for WebAssembly (wasm32-wasi) with Clang 14 and Debian's WASI packages:
 # wasi-libc, libc++-14-dev-wasm32, libc++abi-14-dev-wasm32, libclang-rt-14-dev-wasm32 and
-# lld-14, which install their headers and libraries under /usr. The build also rewrites the
-# linked module with Binaryen's wasm-dis and wasm-as (binaryen) and Python: see
-# web/exits_out_of_line.py. The tests run the module with node's WASI (Debian: nodejs)
-# through web/run.mjs. CMake 3.25 knows no WASI platform, so the system is Generic;
-# CMakeLists.txt gives the modules their suffix.
+# lld-14, which install their headers and libraries under /usr. The tests run the module
+# with node's WASI (Debian: nodejs) through web/run.mjs. CMake 3.25 knows no WASI platform,
+# so the system is Generic; CMakeLists.txt gives the modules their suffix.
 set(CMAKE_SYSTEM_NAME Generic)
 set(CMAKE_SYSTEM_PROCESSOR wasm32)
 

@@ -45,6 +45,14 @@ dialogue_case(int_min_alone             INPUT "-2147483648\n-2147483648\n" POWER
 dialogue_case(widest_reversed           INPUT "2147483647\n-2147483648\n" POWERS "")
 dialogue_case(int_min_to_zero_reversed  INPUT "0\n-2147483648\n"          POWERS "")
 
+# The scan tests the candidates from 2 on in stretches of 2^16, the first starting at the
+# lower bound: a power at the last candidate of a stretch, at the first of the next, and a
+# last stretch that ends at b right before a power. A stretch one candidate too long or
+# too short writes a power twice, loses one or writes one past b.
+dialogue_case(power_ends_a_stretch      INPUT "65537\n262144\n"   POWERS "131072 262144 ")
+dialogue_case(power_starts_a_stretch    INPUT "65536\n196607\n"   POWERS "65536 131072 ")
+dialogue_case(stretch_ends_before_power INPUT "65536\n131071\n"   POWERS "65536 ")
+
 # How the numbers may be typed: "%d" skips white space, takes a sign and leading zeros,
 # and leaves whatever follows the digits for the next read.
 dialogue_case(both_on_one_line          INPUT "1 10"                     POWERS "1 2 4 8 ")

@@ -9,10 +9,17 @@
 # qemu without the cross C library, need no interpreter and no shared library, and answer
 # in a root that holds nothing else. All of them carry the label "package".
 
-# The WebAssembly release is no package to unpack: the table of dialogue cases runs on
-# the module as released, and SHA256SUMS must name it and the page with their right sums.
+# Release files are made of a release only: CHANGELOG.md's newest entry must be this
+# version's, dated. Between releases every build builds, and this test alone fails.
+add_test(NAME package.release_entry
+    COMMAND ${CMAKE_COMMAND} -DCHANGELOG=${PROJECT_SOURCE_DIR}/CHANGELOG.md -DVERSION=${PROJECT_VERSION}
+        -P ${PROJECT_SOURCE_DIR}/cmake/Changelog.cmake)
+set_tests_properties(package.release_entry PROPERTIES LABELS package TIMEOUT 60)
+
+# The WebAssembly release is no package to unpack: its module and page are the very files
+# the web workflow tests, so only what that workflow does not test is tested here:
+# SHA256SUMS must name both with their right sums.
 if(DEFINED puteri2_page)
-    set(packaged_program ${puteri2_module})
     add_test(NAME package.checksums
         COMMAND ${CMAKE_COMMAND} "-DPACKAGES=${puteri2_page};${puteri2_module}" -DSUMS=${PROJECT_BINARY_DIR}/SHA256SUMS
             -P ${CMAKE_CURRENT_LIST_DIR}/check_checksums.cmake)
