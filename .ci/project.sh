@@ -5,17 +5,34 @@
 #
 #   $version                the release's version, from project(VERSION) in CMakeLists.txt
 #   text <name>             one of the program's texts, from tests/texts.txt
+#   dialogue_case <name> <part>  a case's stdin, stdout, stderr or status, from the table
 #   release_files <preset>  the files a package workflow made, from its SHA256SUMS
 #   readme_block <marker>   the README's code block that follows <!-- marker -->
 
 version=$(sed -n 's/^project(puteri2 VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 [[ -n $version ]] || { echo "CMakeLists.txt names no version" >&2; exit 1; }
 
+# The texts, read once: a line that is no comment, no blank line and no `name "text"` fails.
+declare -A texts=()
+texts_line=0
+while IFS= read -r line || [[ -n $line ]]; do
+    texts_line=$((texts_line + 1))
+    [[ -z $line || $line == "#"* ]] && continue
+    [[ $line =~ ^([a-z_]+)\ +\"([^\"]*)\"$ ]] ||
+        { echo "tests/texts.txt:$texts_line: not a name and a text between quotes: $line" >&2; exit 1; }
+    texts[${BASH_REMATCH[1]}]=${BASH_REMATCH[2]}
+done < tests/texts.txt
 text() {
-    local found
-    found=$(sed -n "s/^$1 *\"\\(.*\\)\"\$/\\1/p" tests/texts.txt)
-    [[ -n $found ]] || { echo "tests/texts.txt has no text named $1" >&2; exit 1; }
-    printf '%s' "$found"
+    [[ -v texts[$1] ]] || { echo "tests/texts.txt has no text named $1" >&2; exit 1; }
+    printf '%s' "${texts[$1]}"
+}
+
+# dialogue_case <name> <stdin|stdout|stderr|status>: a part of a case of the table of
+# dialogue cases, as the dev build wrote it (run the README's test command first).
+dialogue_case() {
+    local file=build/dev/tests/dialogue/$1/$2
+    [[ -e $file ]] || { echo "no $file: build the dev preset first" >&2; exit 1; }
+    cat "$file"
 }
 
 # release_files <preset> [<build folder>]: the files a package workflow released, as CMake

@@ -11,7 +11,7 @@
 import { spawnSync } from "node:child_process";
 import { argv, exit } from "node:process";
 import { pathToFileURL } from "node:url";
-import { launch } from "../tests/browser/engines.mjs";
+import { find, launch } from "../tests/browser/engines.mjs";
 
 const [pairs, upper, pagePath, modulesFolder, native, ...chosen] = argv.slice(2);
 const engines = chosen.length > 0 ? chosen : ["chromium", "firefox", "webkit"];
@@ -53,11 +53,15 @@ const format = seconds => (seconds < 10 ? `${(seconds * 1000).toFixed(0)} ms` : 
 console.log(`| engine | page | native program | page / native, median (range) |`);
 console.log(`|---|---|---|---|`);
 for (const engine of engines) {
-    const browser = await launch(engine, modulesFolder);
-    if (browser === null) {
+    const { paths, looked } = find(engine);
+    if (paths === null) {
+        // A figure left out is no figure: the run fails.
         console.log(`| ${engine} | not on this machine | | |`);
+        console.error(`no ${engine} on this machine (looked for ${looked}): it cannot be timed`);
+        process.exitCode = 1;
         continue;
     }
+    const browser = await launch(engine, modulesFolder);
     try {
         const pageTimes = [], nativeTimes = [], ratios = [];
         for (let pair = 0; pair < Number(pairs); ++pair) {

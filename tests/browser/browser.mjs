@@ -6,7 +6,7 @@
 // page shows is judged: the program's output, its errors, the echo of what was typed, the
 // status line and the focus. One check a run:
 //
-//   node browser.mjs <chromium|firefox|webkit> <check> <page.html> <node_modules folder> [<cases folder>]
+//   node browser.mjs <chromium|firefox|webkit> <check> <page.html> <node_modules folder> <cases folder>
 //
 //   dialogue   every case of the table of dialogue cases that can be typed (a line longer
 //              than a screen is pasted)
@@ -22,25 +22,35 @@ import { existsSync, readdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import { argv, exit } from "node:process";
 import { pathToFileURL } from "node:url";
-import { executables, launch } from "./engines.mjs";
-import { Failure, about, expect, said, visible } from "./verdict.mjs";
+import { engines, find, launch } from "./engines.mjs";
+import { Failure, about, dialogueCase, expect, said, visible } from "./verdict.mjs";
 
 const [engine, check, pagePath, modulesFolder, casesFolder] = argv.slice(2);
-if (!(engine in executables) || pagePath === undefined || modulesFolder === undefined) {
-    console.error("usage: node browser.mjs <chromium|firefox|webkit> <check> <page.html> <node_modules folder> [<cases>]");
+if (!engines.includes(engine) || casesFolder === undefined) {
+    console.error("usage: node browser.mjs <chromium|firefox|webkit> <check> <page.html> <node_modules folder> <cases>");
     exit(2);
 }
 const pageUrl = pathToFileURL(pagePath).href;
 // The widest case scans 2^30 candidates: seconds in a browser, minutes on a loaded machine
 // with one processor. CTest's own limit for each test still stops a hang.
 const timeout = 300000;
-// A line longer than this is pasted: typing a megabyte key by key would take hours.
+// A line longer than this is pasted: typing a megabyte key by key would take hours. So is
+// a line with a tab, which a key would move the focus with.
 const longestTyped = 200;
+const typable = text => text.length <= longestTyped && /^[\x20-\x7e]*$/.test(text);
+// The cases of the table that no one can enter into the page, each with its reason; every
+// other case runs.
+const notForPage = {
+    every_white_space: "its CR: a text field drops every CR typed or pasted into it",
+};
 // How often Ctrl-D may be pressed at the end of a case's input: once ends a last line
 // without its line break, once more ends the input. A page that does not end it fails.
 const endsOfInput = 2;
 const { prompt_a: promptA, prompt_b: promptB, header } = said;
-const sample = `${promptA}1\n${promptB}10\n${header}\n1 2 4 8 `;
+// The line after the header, as a case of the table expects it.
+const powersOf = name => dialogueCase(casesFolder, name).stdout.slice(`${promptA}${promptB}${header}\n`.length);
+const firstPowers = powersOf("one_to_ten");
+const sample = `${promptA}1\n${promptB}10\n${header}\n${firstPowers}`;
 
 // The page as a person sees it, and what it is doing.
 function read(page) {
@@ -73,11 +83,11 @@ async function open(browser, options) {
     return page;
 }
 
-// Enters a piece of text as a person would: typed, or pasted when it is long. Returns what
-// the field took of it: WebKit's text fields hold at most 524288 characters, the others
-// take any line.
+// Enters a piece of text as a person would: typed, or pasted when it is long or holds a
+// tab. Returns what the field took of it: WebKit's text fields hold at most 524288
+// characters, the others take any line.
 async function enter(page, text) {
-    if (text.length <= longestTyped) {
+    if (typable(text)) {
         await page.type(text);
         return text;
     }
@@ -120,7 +130,8 @@ async function startLongScan(page, typeLine) {
     await typeLine("1");
     await settle(page);
     await typeLine("1073741824");
-    await page.waitFor(() => document.getElementById("transcript").textContent.includes("1 2 4 8 "), timeout);
+    await page.waitFor(first => document.getElementById("transcript").textContent.includes(first), timeout,
+                       firstPowers);
     const during = await read(page);
     expect("state while the first powers show", during.state, "running");
     if (during.out.includes("1073741824 ")) {
@@ -148,8 +159,13 @@ const checks = {
                 continue;
             }
             const input = file("stdin");
-            if (/[^\n\x20-\x7e]/.test(input)) {
-                console.log(`${name}: not for a page (its input holds characters a keyboard does not type)`);
+            const enterable = !/[^\n\t\x20-\x7e]/.test(input);
+            if (enterable === name in notForPage) {
+                throw new Failure(enterable ? `case ${name} is listed as not for a page, but can be entered`
+                                            : `case ${name} holds characters no one can enter: list it, with its reason`);
+            }
+            if (!enterable) {
+                console.log(`${name}: not for a page: ${notForPage[name]}`);
                 continue;
             }
             try {
@@ -230,7 +246,7 @@ const checks = {
         expect("focus at the second run's start", fresh.focus, "line");
         const second = await typeInput(page, "7 100\n");
         expect("the second run", second.transcript,
-               `${promptA}7 100\n${promptB}${header}\n8 16 32 64 `);
+               `${promptA}7 100\n${promptB}${header}\n${powersOf("seven_to_hundred")}`);
         expect("the second run's status", second.status, "Programul s-a incheiat cu starea de iesire 0.");
     },
 
@@ -329,7 +345,7 @@ const checks = {
         await tap("#end-input");
         now = await settle(page);
         expect("the first run", now.transcript,
-               `${promptA}1\n${promptB}10${header}\n1 2 4 8 `);
+               `${promptA}1\n${promptB}10${header}\n${firstPowers}`);
         expect("the first run's status", now.status, "Programul s-a incheiat cu starea de iesire 0.");
 
         await tap("#again");
@@ -349,12 +365,13 @@ if (!(check in checks)) {
     console.error(`unknown check ${check}; the checks: ${Object.keys(checks).join(", ")}`);
     exit(2);
 }
-const browser = await launch(engine, modulesFolder);
-if (browser === null) {
+const { paths, looked } = find(engine);
+if (paths === null) {
     // The status CTest counts as skipped (SKIP_RETURN_CODE in tests/CMakeLists.txt).
-    console.log(`SKIP: no ${executables[engine].join(" or ")} on this machine`);
+    console.log(`SKIP: no ${engine} on this machine (looked for ${looked})`);
     exit(77);
 }
+const browser = await launch(engine, modulesFolder);
 try {
     console.log(`${engine}: ${browser.version}`);
     await checks[check](browser);

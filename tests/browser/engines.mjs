@@ -6,9 +6,10 @@
 // with selenium-webdriver. Both clients come from the lock file; neither downloads a
 // browser or a driver, as each is given the machine's own.
 //
-//   const browser = await launch(engine, modulesFolder);   // null if the engine is missing
+//   find(engine).paths                                     // null if the engine is missing
+//   const browser = await launch(engine, modulesFolder);
 //   const page = await browser.newPage(url);
-//   await page.evaluate(fn, ...args); await page.waitFor(fn, timeout);
+//   await page.evaluate(fn, ...args); await page.waitFor(fn, timeout, ...args);
 //   await page.type(text); await page.press("Enter" | "Tab" | "Escape"); await page.ctrlD();
 //   await page.paste(text); await page.resize(width, height); page.requests; page.puppeteer
 //   await browser.close();
@@ -16,14 +17,30 @@ import { spawn } from "node:child_process";
 import { existsSync, mkdtempSync, rmSync } from "node:fs";
 import { createRequire } from "node:module";
 import { createServer } from "node:net";
-import { tmpdir } from "node:os";
+import { arch, tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 
-export const executables = {
-    chromium: ["/usr/bin/chromium"],
-    firefox: ["/usr/bin/firefox-esr"],
-    webkit: ["/usr/bin/WebKitWebDriver", "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"],
+// Debian's multiarch folder for this processor, where WebKitGTK keeps its MiniBrowser.
+const multiarch = {
+    x64: "x86_64-linux-gnu", arm64: "aarch64-linux-gnu", ia32: "i386-linux-gnu", arm: "arm-linux-gnueabihf",
+    ppc64: "powerpc64le-linux-gnu", s390x: "s390x-linux-gnu", riscv64: "riscv64-linux-gnu",
+    mips64el: "mips64el-linux-gnuabi64", loong64: "loongarch64-linux-gnu",
+}[arch];
+
+// Where Debian installs each engine's programs: for each program, the paths it may have.
+const candidates = {
+    chromium: [["/usr/bin/chromium"]],
+    firefox: [["/usr/bin/firefox-esr", "/usr/bin/firefox"]],
+    webkit: [["/usr/bin/WebKitWebDriver"],
+             ["4.1", "4.0"].map(api => `/usr/lib/${multiarch}/webkit2gtk-${api}/MiniBrowser`)],
 };
+export const engines = Object.keys(candidates);
+
+// The engine's programs on this machine, or null with the paths looked at.
+export function find(engine) {
+    const paths = candidates[engine].map(choices => choices.find(path => existsSync(path)));
+    return paths.every(Boolean) ? { paths } : { paths: null, looked: candidates[engine].flat().join(", ") };
+}
 
 // A field's new value as a paste puts it there: all at once, with one input event.
 function pasteInto(text) {
@@ -36,10 +53,10 @@ function pasteInto(text) {
 const client = (modulesFolder, name) =>
     createRequire(join(resolve(modulesFolder), "node_modules", "resolve-from-here.js"))(name);
 
-async function launchPuppeteer(engine, modulesFolder) {
+async function launchPuppeteer(engine, [executablePath], modulesFolder) {
     const puppeteer = client(modulesFolder, "puppeteer-core");
     const profile = mkdtempSync(join(tmpdir(), `puteri2-${engine}-`));
-    const options = { executablePath: executables[engine][0], headless: true, userDataDir: profile };
+    const options = { executablePath, headless: true, userDataDir: profile };
     if (engine === "firefox") {
         options.browser = "firefox";
     } else {
@@ -60,7 +77,7 @@ async function launchPuppeteer(engine, modulesFolder) {
                 puppeteer: page,
                 requests,
                 evaluate: (fn, ...args) => page.evaluate(fn, ...args),
-                waitFor: (fn, timeout) => page.waitForFunction(fn, { timeout, polling: 50 }),
+                waitFor: (fn, timeout, ...args) => page.waitForFunction(fn, { timeout, polling: 50 }, ...args),
                 type: text => page.keyboard.type(text),
                 press: key => page.keyboard.press(key),
                 async ctrlD() {
@@ -90,9 +107,8 @@ function freePort() {
     });
 }
 
-async function launchWebKit(modulesFolder) {
+async function launchWebKit([driverPath, browserPath], modulesFolder) {
     const { Builder, Key } = client(modulesFolder, "selenium-webdriver");
-    const [driverPath, browserPath] = executables.webkit;
     const port = await freePort();
     const server = spawn(driverPath, [`--port=${port}`, "--host=127.0.0.1"], { stdio: ["ignore", "ignore", "inherit"] });
     const serverEnded = new Promise(resolve => server.once("exit", resolve));
@@ -121,9 +137,9 @@ async function launchWebKit(modulesFolder) {
                 puppeteer: null,
                 requests: null,
                 evaluate,
-                async waitFor(fn, timeout) {
+                async waitFor(fn, timeout, ...args) {
                     const end = Date.now() + timeout;
-                    while (!(await evaluate(fn))) {
+                    while (!(await evaluate(fn, ...args))) {
                         if (Date.now() > end) throw new Error(`waiting for ${fn} timed out after ${timeout} ms`);
                         await driver.sleep(50);
                     }
@@ -147,8 +163,9 @@ async function launchWebKit(modulesFolder) {
     };
 }
 
-// The engine's browser, or null when this machine lacks it.
+// The engine's browser; find(engine) tells first whether this machine has it.
 export async function launch(engine, modulesFolder) {
-    if (!executables[engine].every(path => existsSync(path))) return null;
-    return engine === "webkit" ? launchWebKit(modulesFolder) : launchPuppeteer(engine, modulesFolder);
+    const { paths } = find(engine);
+    if (paths === null) throw new Error(`no ${engine} on this machine`);
+    return engine === "webkit" ? launchWebKit(paths, modulesFolder) : launchPuppeteer(engine, paths, modulesFolder);
 }

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The puteri2 authors
 // SPDX-License-Identifier: MIT
 // What the page's tests and the Worker's share: a failed expectation, shown with the edges
-// of long texts, and the program's texts as tests/texts.txt gives them.
+// of long texts, the program's texts as tests/texts.txt gives them, and the table's cases.
 import { readFileSync } from "node:fs";
+import { join } from "node:path";
 
 export class Failure extends Error {}
 
@@ -15,8 +16,19 @@ export function expect(what, actual, expected) {
     }
 }
 
-// The program's texts by name (said.prompt_a, said.header, ...); in a message, %c stands
-// for the bound's letter (about).
-export const said = Object.fromEntries(readFileSync(new URL("../texts.txt", import.meta.url), "latin1").split("\n")
-    .map(line => /^([a-z_]+) +"(.*)"$/.exec(line)).filter(Boolean).map(([, name, text]) => [name, text]));
+// The program's texts by name (said.prompt_a, said.header, ...), read from tests/texts.txt:
+// a line that is no comment, no blank line and no `name "text"` fails. In a message, %c
+// stands for the bound's letter (about).
+const textsFile = new URL("../texts.txt", import.meta.url);
+export const said = Object.fromEntries(readFileSync(textsFile, "latin1").split("\n").map((line, index) => {
+    if (line === "" || line.startsWith("#")) return null;
+    const text = /^([a-z_]+) +"([^"]*)"$/.exec(line);
+    if (text === null) throw new Error(`${textsFile.pathname}:${index + 1}: not a name and a text between quotes: ${line}`);
+    return text.slice(1);
+}).filter(Boolean));
 export const about = (message, letter) => message.replace("%c", letter);
+
+// A case of the table of dialogue cases, as the build wrote it into <cases folder>/<name>:
+// its stdin, stdout, stderr and status files, read as bytes.
+export const dialogueCase = (casesFolder, name) => Object.fromEntries(["stdin", "stdout", "stderr", "status"]
+    .map(part => [part, readFileSync(join(casesFolder, name, part), "latin1")]));

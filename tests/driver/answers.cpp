@@ -18,15 +18,24 @@ texts texts::read(const std::string& path)
     if (!file) {
         throw failure("cannot read the program's texts from " + path);
     }
-    // One a line: a name, blanks, then the text between double quotes.
+    // One a line: a name of lower-case letters and underscores, blanks, then the text
+    // between double quotes; or a comment, or nothing. Anything else is a fault of the file.
     std::map<std::string, std::string, std::less<>> found;
+    int number = 0;
     for (std::string line; std::getline(file, line);) {
-        const std::size_t open = line.find('"');
-        if (line.empty() || line[0] == '#' || open == std::string::npos || line.back() != '"' ||
-            open + 1 >= line.size()) {
+        ++number;
+        if (line.empty() || line[0] == '#') {
             continue;
         }
-        found[line.substr(0, line.find(' '))] = line.substr(open + 1, line.size() - open - 2);
+        const std::size_t name_end = line.find_first_not_of("abcdefghijklmnopqrstuvwxyz_");
+        const std::size_t open = name_end == std::string::npos ? name_end : line.find_first_not_of(' ', name_end);
+        if (name_end == 0 || name_end == std::string::npos || line[name_end] != ' ' || open == std::string::npos ||
+            line[open] != '"' || line.size() < open + 2 || line.back() != '"' ||
+            line.find('"', open + 1) != line.size() - 1) {
+            throw failure(path + ":" + std::to_string(number) + ": not a name and a text between quotes: " +
+                          visible(line));
+        }
+        found[line.substr(0, name_end)] = line.substr(open + 1, line.size() - open - 2);
     }
     const auto text = [&](std::string_view name) {
         const auto entry = found.find(name);
@@ -48,17 +57,23 @@ std::string texts::about(const std::string& message, char letter)
     return text;
 }
 
+std::string powers_line(std::int64_t a, std::int64_t b)
+{
+    std::string line;
+    for (int n = 0; n <= 30; ++n) {
+        const std::int64_t p = std::int64_t{1} << n;
+        if (a <= p && p <= b) {
+            line += std::to_string(p) + " ";
+        }
+    }
+    return line;
+}
+
 outcome answers::powers(std::int64_t a, std::int64_t b) const
 {
     outcome e;
     e.status = 0;
-    e.out = said_.prompt_a + said_.prompt_b + said_.header + newline_;
-    for (int n = 0; n <= 30; ++n) {
-        const std::int64_t p = std::int64_t{1} << n;
-        if (a <= p && p <= b) {
-            e.out += std::to_string(p) + " ";
-        }
-    }
+    e.out = said_.prompt_a + said_.prompt_b + said_.header + newline_ + powers_line(a, b);
     return e;
 }
 

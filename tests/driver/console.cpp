@@ -230,7 +230,10 @@ void run_console(const texts& said, const std::vector<std::string>& command, boo
         session += texts::about(said.not_integer, 'a') + "\n";
         expected_status = 1;
     } else {
-        session += said.prompt_b + said.header + "\n1 2 4 8\n";
+        // The screen shows no blank at the end of a line.
+        std::string powers = powers_line(1, 10);
+        powers.pop_back();
+        session += said.prompt_b + said.header + "\n" + powers + "\n";
     }
 
     terminal console(command);

@@ -64,7 +64,7 @@ void run_typed(const options& opt)
     check(program.finish(), answer.powers(1, 10), "1\\n (after the prompt for a), 10\\n (after the prompt for b)");
 
     // The session as a console shows it, where the terminal echoes what is typed.
-    const std::string session = said.prompt_a + "1\n" + said.prompt_b + "10\n" + said.header + "\n1 2 4 8 ";
+    const std::string session = said.prompt_a + "1\n" + said.prompt_b + "10\n" + said.header + "\n" + powers_line(1, 10);
     std::fputs(session.c_str(), stdout);
 }
 
@@ -89,7 +89,7 @@ void run_streaming(const options& opt)
     const std::string newline = opt.crlf ? "\r\n" : "\n";
     child program(opt.command);
     program.type("1 1073741824\n");
-    program.wait_for(answer.said().header + newline + "1 2 4 8 ", "the first powers, 1 2 4 8,");
+    program.wait_for(answer.said().header + newline + powers_line(1, 8), "the first powers, 1 2 4 8,");
     if (program.output_so_far().find("1073741824 ") != std::string::npos) {
         throw failure("the first powers arrived only together with the last one: " + visible(program.output_so_far()));
     }

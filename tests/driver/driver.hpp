@@ -51,6 +51,10 @@ struct texts {
     [[nodiscard]] static std::string about(const std::string& message, char letter);
 };
 
+// The powers 2^0..2^30 that lie in [a, b], each followed by one blank: the line after the
+// header, listed from the table of powers, not by a scan.
+[[nodiscard]] std::string powers_line(std::int64_t a, std::int64_t b);
+
 // What a run gave, or what it must give.
 struct outcome {
     std::string out;

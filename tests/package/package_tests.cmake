@@ -138,7 +138,7 @@ if(puteri2_static_program)
     # A root that holds the program alone (and, for aarch64, a static qemu to run it).
     add_test(NAME package.tarball.empty_root
         COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/empty_root ${tarball_program} ${CMAKE_SYSTEM_PROCESSOR}
-            ${CMAKE_CURRENT_BINARY_DIR}/empty-root ${PROJECT_SOURCE_DIR}/tests/texts.txt)
+            ${CMAKE_CURRENT_BINARY_DIR}/empty-root ${CMAKE_CURRENT_BINARY_DIR}/dialogue/one_to_ten)
     set_tests_properties(package.tarball.empty_root PROPERTIES
         FIXTURES_REQUIRED unpacked_tarball LABELS package TIMEOUT 120 SKIP_RETURN_CODE 77)
 elseif(CMAKE_SYSTEM_NAME STREQUAL "Linux")
