@@ -156,10 +156,10 @@ void write_power(std::int32_t i)
 }
 
 // Tests the candidates first to last by doubling. The scan calls it once for each stretch
-// of candidates, rather than running one loop from a to b, for the WebAssembly engines: they
-// start a function in quickly made baseline code and put their optimised code in its place
-// only when it is called again, never while it runs, so a single loop would run to its end
-// at baseline speed. Inlined, it would be one loop again.
+// of candidates, rather than running one loop from a to b, for the WebAssembly engines that
+// start a function in quickly made baseline code and use their optimised code only from its
+// next call on, not while it runs: there, a single loop would run to its end at baseline
+// speed. Inlined, it would be one loop again.
 #if defined(__GNUC__) || defined(__clang__)
 __attribute__((noinline))
 #endif

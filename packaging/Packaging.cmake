@@ -18,7 +18,9 @@ set(CPACK_STRIP_FILES ON)
 # The same modes in every package whatever the builder's umask (folders 0755, the .deb's
 # own members 0644), the same order of members whatever the builder's filesystem (sorted
 # by name); SHA256SUMS beside the packages.
-find_package(Python3 REQUIRED COMPONENTS Interpreter)
+# Sorting the archives takes Python 3, which only cpack needs: without it, the program and
+# its tests build all the same, and cpack fails saying why.
+find_package(Python3 COMPONENTS Interpreter)
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/folder_modes.cmake)
 set(CPACK_POST_BUILD_SCRIPTS
     ${CMAKE_CURRENT_LIST_DIR}/deb_member_modes.cmake
@@ -34,6 +36,7 @@ puteri2_source_date_epoch(source_date_epoch)
 install(FILES README.md DESTINATION ${puteri2_doc_dir})
 if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
     install(FILES LICENSE DESTINATION ${puteri2_doc_dir} RENAME LICENSE.txt)
+    install(FILES ${PROJECT_BINARY_DIR}/NOTICE.txt DESTINATION ${puteri2_doc_dir})
     install(FILES CHANGELOG.md DESTINATION ${puteri2_doc_dir})
 else()
     include(${CMAKE_CURRENT_LIST_DIR}/DebianDocuments.cmake)

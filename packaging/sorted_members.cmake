@@ -11,7 +11,10 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
         list(APPEND archives "${package}")
     endif()
 endforeach()
-if(archives)
+if(archives AND NOT PUTERI2_PYTHON)
+    message(FATAL_ERROR "Making the .tar.gz or the .zip needs Python 3 (Debian: python3), which the configure "
+        "did not find: install it and configure again")
+elseif(archives)
     execute_process(COMMAND "${PUTERI2_PYTHON}" "${CMAKE_CURRENT_LIST_DIR}/sort_archive.py" ${archives}
         COMMAND_ERROR_IS_FATAL ANY)
 endif()

@@ -15,10 +15,14 @@
 //   long-scan  [1, 1073741824]: the first powers show while the scan runs, the page
 //              answers meanwhile; Esc stops the scan, and after a run again, Stop does
 //   again      a second run after the first, without reloading
-//   page       language, title, focus, no request beyond the page, narrow screens
+//   page       language, title, focus, no request beyond the page, the licences, narrow
+//              screens
+//   served     the page from a web server on 127.0.0.1: the dialogue, no request for
+//              anything else, no console error, no breach of its content security policy
 //   touch      (Chromium only) a phone: a 360-pixel touch screen, taps and an on-screen
 //              keyboard, no Ctrl and no Esc
 import { existsSync, readdirSync, readFileSync } from "node:fs";
+import { createServer } from "node:http";
 import { join } from "node:path";
 import { argv, exit } from "node:process";
 import { pathToFileURL } from "node:url";
@@ -47,6 +51,8 @@ const notForPage = {
 // without its line break, once more ends the input. A page that does not end it fails.
 const endsOfInput = 2;
 const { prompt_a: promptA, prompt_b: promptB, header } = said;
+// The page's status line once the program has ended with <status>: in words, then the number.
+const ended = status => `Programul s-a incheiat ${status === 0 ? "normal" : "cu o eroare"} (starea de iesire ${status}).`;
 // The line after the header, as a case of the table expects it.
 const powersOf = name => dialogueCase(casesFolder, name).stdout.slice(`${promptA}${promptB}${header}\n`.length);
 const firstPowers = powersOf("one_to_ten");
@@ -174,7 +180,7 @@ const checks = {
                 expect("standard output", shown.out, file("stdout"));
                 expect("standard error", shown.err, file("stderr"));
                 expect("the echo of what was typed", shown.typed, shown.sent);
-                expect("status", shown.status, `Programul s-a incheiat cu starea de iesire ${file("status").trim()}.`);
+                expect("status", shown.status, ended(Number(file("status"))));
                 if (shown.markup) throw new Failure("the transcript holds markup");
                 await page.close();
             } catch (error) {
@@ -208,7 +214,7 @@ const checks = {
                `${promptA}57\n${promptB}${markup}\n${about(said.not_integer, "b")}\n`);
         expect("the echo", now.typed, `57\n${markup}\n`);
         if (now.markup) throw new Failure("the typed text was put into the page as markup");
-        expect("the status", now.status, "Programul s-a incheiat cu starea de iesire 1.");
+        expect("the status", now.status, ended(1));
     },
 
     async "long-scan"(browser) {
@@ -247,7 +253,7 @@ const checks = {
         const second = await typeInput(page, "7 100\n");
         expect("the second run", second.transcript,
                `${promptA}7 100\n${promptB}${header}\n${powersOf("seven_to_hundred")}`);
-        expect("the second run's status", second.status, "Programul s-a incheiat cu starea de iesire 0.");
+        expect("the second run's status", second.status, ended(0));
     },
 
     async page(browser) {
@@ -293,15 +299,77 @@ const checks = {
                         "AgoOAQwAQQBCAEFAEAAQAQs=");
         const lacking = await settle(page);
         expect("the status after a WASI function the page lacks", lacking.status,
-               "Programul s-a incheiat cu starea de iesire 52. " +
+               `${ended(52)} ` +
                "A cerut functii WASI pe care pagina nu le are: clock_time_get.");
         expect("focus after a WASI function the page lacks", lacking.focus, "again");
+        // The licences, behind a control of their own: puteri2's, and the notice released
+        // beside the module, each as it stands.
+        const licences = await page.evaluate(() => {
+            const details = document.getElementById("licences");
+            details.querySelector("summary").click();
+            return { label: details.querySelector("summary").textContent, open: details.open,
+                     licence: document.getElementById("licence").textContent,
+                     notice: document.getElementById("notice").textContent };
+        });
+        expect("the licences' control", licences.label, "Licente");
+        expect("the licences shown after a click", licences.open, true);
+        expect("puteri2's licence on the page", licences.licence,
+               readFileSync(new URL("../../LICENSE", import.meta.url), "utf8").trimEnd());
+        expect("the notice on the page", licences.notice,
+               readFileSync(pagePath.replace(/\.html$/, "-wasi-NOTICE.txt"), "utf8").trimEnd());
         // A phone's narrow screens: nothing is cut off.
         for (const width of [360, 320]) {
             await page.resize(width, 640);
             const overflow = await page.evaluate(() => document.documentElement.scrollWidth -
                                                        document.documentElement.clientWidth);
             expect(`pixels beyond the right edge at ${width} pixels`, overflow, 0);
+        }
+    },
+
+    // The page served by a web server on 127.0.0.1, as a site would serve it: the dialogue
+    // runs, and the browser asks the server for nothing but the page (no icon) and reports
+    // no error and no breach of the page's content security policy.
+    async served(browser) {
+        const requests = [];
+        const server = createServer((request, response) => {
+            requests.push(request.url);
+            if (request.url === "/puteri2.html") {
+                response.writeHead(200, { "Content-Type": "text/html; charset=utf-8" });
+                response.end(readFileSync(pagePath));
+            } else {
+                response.writeHead(404).end();
+            }
+        });
+        await new Promise(resolve => server.listen(0, "127.0.0.1", resolve));
+        try {
+            const url = `http://127.0.0.1:${server.address().port}/puteri2.html`;
+            const complaints = [];
+            // Breaches are noted from the start where the engine's client can (puppeteer), else
+            // from the moment the page has loaded; a request for an icon shows either way.
+            const watch = () => {
+                window.breaches ??= [];
+                document.addEventListener("securitypolicyviolation", event => window.breaches.push(event.violatedDirective));
+            };
+            const page = await browser.newPage(url, {
+                beforeLoad: async tab => {
+                    tab.on("console", message => {
+                        if (["error", "warn", "warning"].includes(message.type())) complaints.push(message.text());
+                    });
+                    await tab.evaluateOnNewDocument(watch);
+                },
+            });
+            if (page.puppeteer === null) await page.evaluate(watch);
+            const shown = await typeInput(page, dialogueCase(casesFolder, "one_to_ten").stdin);
+            expect("the transcript", shown.transcript, sample);
+            expect("the status", shown.status, ended(0));
+            // A moment for a late request, such as an icon's.
+            await new Promise(resolve => setTimeout(resolve, 1000));
+            expect("breaches of the content security policy", (await page.evaluate(() => window.breaches)).join(" "), "");
+            expect("what the browser asked the server for", requests.join(" "), "/puteri2.html");
+            expect("errors and warnings in the console", complaints.join(" | "), "");
+            await page.close();
+        } finally {
+            server.close();
         }
     },
 
@@ -346,7 +414,7 @@ const checks = {
         now = await settle(page);
         expect("the first run", now.transcript,
                `${promptA}1\n${promptB}10${header}\n${firstPowers}`);
-        expect("the first run's status", now.status, "Programul s-a incheiat cu starea de iesire 0.");
+        expect("the first run's status", now.status, ended(0));
 
         await tap("#again");
         now = await settle(page);

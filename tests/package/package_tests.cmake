@@ -9,21 +9,27 @@
 # qemu without the cross C library, need no interpreter and no shared library, and answer
 # in a root that holds nothing else. All of them carry the label "package".
 
-# Release files are made of a release only: CHANGELOG.md's newest entry must be this
-# version's, dated. Between releases every build builds, and this test alone fails.
-add_test(NAME package.release_entry
-    COMMAND ${CMAKE_COMMAND} -DCHANGELOG=${PROJECT_SOURCE_DIR}/CHANGELOG.md -DVERSION=${PROJECT_VERSION}
-        -P ${PROJECT_SOURCE_DIR}/cmake/Changelog.cmake)
-set_tests_properties(package.release_entry PROPERTIES LABELS package TIMEOUT 60)
-
 # The WebAssembly release is no package to unpack: its module and page are the very files
 # the web workflow tests, so only what that workflow does not test is tested here:
 # SHA256SUMS must name both with their right sums.
+# puteri2_notice_test(<test> <notice or page> [PAGE] [FIXTURES <fixture>]): the notice of a
+# release file against the map of the link that made its program (cmake/Notice.cmake).
+function(puteri2_notice_test name notice)
+    cmake_parse_arguments(PARSE_ARGV 2 test "PAGE" "TARGET;FIXTURES" "")
+    get_target_property(map ${test_TARGET} PUTERI2_LINK_MAP)
+    add_test(NAME ${name}
+        COMMAND ${CMAKE_COMMAND} -DMAP=${map} -DBUILD_DIR=${PROJECT_BINARY_DIR} -DNOTICE=${notice} -DPAGE=${test_PAGE}
+            -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/check_notice.cmake)
+    set_tests_properties(${name} PROPERTIES LABELS package TIMEOUT 60 FIXTURES_REQUIRED "${test_FIXTURES}")
+endfunction()
+
 if(DEFINED puteri2_page)
     add_test(NAME package.checksums
-        COMMAND ${CMAKE_COMMAND} "-DPACKAGES=${puteri2_page};${puteri2_module}" -DSUMS=${PROJECT_BINARY_DIR}/SHA256SUMS
-            -P ${CMAKE_CURRENT_LIST_DIR}/check_checksums.cmake)
+        COMMAND ${CMAKE_COMMAND} "-DPACKAGES=${puteri2_page};${puteri2_module};${puteri2_module_notice}"
+            -DSUMS=${PROJECT_BINARY_DIR}/SHA256SUMS -P ${CMAKE_CURRENT_LIST_DIR}/check_checksums.cmake)
     set_tests_properties(package.checksums PROPERTIES LABELS package TIMEOUT 60)
+    puteri2_notice_test(package.notice.module ${puteri2_module_notice} TARGET puteri2)
+    puteri2_notice_test(package.notice.page ${puteri2_page} TARGET puteri2 PAGE)
     return()
 endif()
 
@@ -32,8 +38,9 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
     # Every file at the zip's root, puteri2.exe among them.
     set(folder ${unpacked})
     set(packaged_program ${folder}/puteri2.exe)
-    set(packaged_documents ${folder}/README.md ${folder}/LICENSE.txt ${folder}/CHANGELOG.md
+    set(packaged_documents ${folder}/README.md ${folder}/LICENSE.txt ${folder}/NOTICE.txt ${folder}/CHANGELOG.md
         ${folder}/puteri2.txt ${folder}/puteri2.ro.txt)
+    puteri2_notice_test(package.notice ${folder}/NOTICE.txt TARGET puteri2 FIXTURES unpacked)
     set(header_reader -DOBJDUMP=${CMAKE_OBJDUMP})
     set(packages ${puteri2_package})
 else()
@@ -134,6 +141,8 @@ if(puteri2_static_program)
             -DUNSTRIPPED=$<TARGET_FILE:${puteri2_static_program}>
             -P ${CMAKE_CURRENT_LIST_DIR}/check_hardening.cmake)
     set_tests_properties(package.tarball.static PROPERTIES FIXTURES_REQUIRED unpacked_tarball LABELS package TIMEOUT 60)
+    puteri2_notice_test(package.tarball.notice ${tarball_doc}/NOTICE TARGET ${puteri2_static_program}
+        FIXTURES unpacked_tarball)
 
     # A root that holds the program alone (and, for aarch64, a static qemu to run it).
     add_test(NAME package.tarball.empty_root

@@ -1,0 +1,26 @@
+# SPDX-FileCopyrightText: 2026 The puteri2 authors
+# SPDX-License-Identifier: MIT
+# The notice of what a released program carries of others' code, made from its own link
+# (packaging/bundled.cmake): the linker writes its map beside the program, and the notice
+# names each Debian package the map's files came from, with its copyright file and the
+# licences it names.
+#
+#   puteri2_notice(<target> <notice file> <title> [HEADER <file>])
+#       the notice, made with the target; the target gets the property PUTERI2_LINK_MAP
+function(puteri2_notice target notice title)
+    cmake_parse_arguments(PARSE_ARGV 3 notice "" "HEADER" "")
+    set(map ${CMAKE_CURRENT_BINARY_DIR}/${target}.map)
+    target_link_options(${target} PRIVATE LINKER:-Map=${map})
+    set_target_properties(${target} PROPERTIES PUTERI2_LINK_MAP ${map})
+    set(header_option "")
+    if(notice_HEADER)
+        set(header_option -DHEADER=${notice_HEADER})
+    endif()
+    add_custom_command(OUTPUT ${notice}
+        COMMAND ${CMAKE_COMMAND} -DMAP=${map} -DBUILD_DIR=${PROJECT_BINARY_DIR} -DOUTPUT=${notice}
+            "-DTITLE=${title}" ${header_option} -P ${PROJECT_SOURCE_DIR}/packaging/bundled.cmake
+        DEPENDS ${target} ${PROJECT_SOURCE_DIR}/packaging/bundled.cmake ${notice_HEADER}
+        COMMENT "The notice of the code ${target} carries: ${notice}"
+        VERBATIM)
+    add_custom_target(${target}-notice ALL DEPENDS ${notice})
+endfunction()
