@@ -18,11 +18,16 @@ endif()
 # lie under <build folder>. A file of no package fails: its notices would be unknown.
 function(puteri2_bundled_packages map build_dir out)
     file(READ "${map}" text)
-    # An archive member as "<archive>(<member>)", an object file by its path.
-    string(REGEX MATCHALL "/[^ \t\n()]+\\.a\\([^()\n]+\\)|/[^ \t\n()]+\\.o[ \t\n]" inputs "${text}")
+    # An archive member as "<archive>(<member>)", an object file by its path: absolute paths,
+    # each where a word starts. The build's own objects may be named relatively; they are
+    # the link's own either way.
+    # (Every line gets a blank in front, so that a path at the start of a line stays a word's
+    # start after a match that took the line break before it.)
+    string(REPLACE "\n" "\n " text "${text}")
+    string(REGEX MATCHALL "[ \t\n]/[^ \t\n()]+\\.a\\([^()\n]+\\)|[ \t\n]/[^ \t\n()]+\\.o[ \t\n]" inputs "\n${text}")
     set(files "")
     foreach(input IN LISTS inputs)
-        string(REGEX REPLACE "\\(.*|[ \t\n]$" "" input "${input}")
+        string(REGEX REPLACE "^[ \t\n]|\\(.*|[ \t\n]$" "" input "${input}")
         file(REAL_PATH "${input}" input)
         if(NOT input IN_LIST files)
             list(APPEND files "${input}")

@@ -1,10 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The puteri2 authors
 // SPDX-License-Identifier: MIT
 // The Worker that runs puteri2 for the page: a WASI preview 1 layer over the page's input.
-// web/embed.mjs puts this file inside the page; tests/browser/worker.mjs runs it under
-// node. Standard input is what the page has sent so far; when the program wants more than
-// that, the run stops there, and the page starts it again from the beginning once the user
-// has typed more. The program is deterministic, so each run writes what the last one wrote,
+// The page holds this code and starts it from a blob; node runs it as well. Standard input
+// is what the page has sent so far; when the program wants more than that, the run stops
+// there, and the page starts it again from the beginning once the user has typed more. The program is deterministic, so each run writes what the last one wrote,
 // and only what goes beyond it is passed on.
 //
 // Messages to the page: {type: "output", fd, bytes}, {type: "waiting"}, {type: "exit", code},

@@ -32,8 +32,8 @@ texts texts::read(const std::string& path)
         if (name_end == 0 || name_end == std::string::npos || line[name_end] != ' ' || open == std::string::npos ||
             line[open] != '"' || line.size() < open + 2 || line.back() != '"' ||
             line.find('"', open + 1) != line.size() - 1) {
-            throw failure(path + ":" + std::to_string(number) + ": not a name and a text between quotes: " +
-                          visible(line));
+            throw failure(path + ":" + std::to_string(number) +
+                          ": not a name and a text between quotes: " + visible(line));
         }
         found[line.substr(0, name_end)] = line.substr(open + 1, line.size() - open - 2);
     }

@@ -64,7 +64,8 @@ void run_typed(const options& opt)
     check(program.finish(), answer.powers(1, 10), "1\\n (after the prompt for a), 10\\n (after the prompt for b)");
 
     // The session as a console shows it, where the terminal echoes what is typed.
-    const std::string session = said.prompt_a + "1\n" + said.prompt_b + "10\n" + said.header + "\n" + powers_line(1, 10);
+    const std::string session =
+        said.prompt_a + "1\n" + said.prompt_b + "10\n" + said.header + "\n" + powers_line(1, 10);
     std::fputs(session.c_str(), stdout);
 }
 
