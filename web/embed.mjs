@@ -23,6 +23,6 @@ fill("@MODULE_BASE64@", (await readFile(module)).toString("base64").replace(/.{1
 // The licences as text in the page, every character shown as it stands.
 const escaped = text => text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;");
 fill("@LICENSE@", escaped((await readFile(licence, "utf8")).trimEnd()));
-fill("@NOTICE@", escaped((await readFile(notice, "utf8")).trimEnd()));
+fill("@NOTICE@", escaped(await readFile(notice, "utf8")));
 html = html.replace(/<!-- Template:[^]*?-->\n/g, "");
 await writeFile(page, html);

@@ -316,7 +316,7 @@ const checks = {
         expect("puteri2's licence on the page", licences.licence,
                readFileSync(new URL("../../LICENSE", import.meta.url), "utf8").trimEnd());
         expect("the notice on the page", licences.notice,
-               readFileSync(pagePath.replace(/\.html$/, "-wasi-NOTICE.txt"), "utf8").trimEnd());
+               readFileSync(pagePath.replace(/\.html$/, "-wasi-NOTICE.txt"), "utf8"));
         // A phone's narrow screens: nothing is cut off.
         for (const width of [360, 320]) {
             await page.resize(width, 640);
