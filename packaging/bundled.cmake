@@ -6,7 +6,7 @@
 # the texts of the licences it points to in /usr/share/common-licenses.
 #
 #   include: puteri2_bundled_packages(<map> <build folder> <packages variable>)
-#            puteri2_package_notice(<package> <text variable>)
+#            puteri2_package_notice(<package> <text variable> <licences variable>)
 #   script:  cmake -DMAP=<link map> -DBUILD_DIR=<folder> -DOUTPUT=<notice> -DTITLE=<first line>
 #                  [-DHEADER=<file>] -P bundled.cmake
 #            writes the notice: the title, the header's text, then each package's notices
