@@ -7,13 +7,12 @@
 # pass lintian without a single tag, and both manual pages in it must render without a
 # warning. The Linux tarball's static program must pass the table too, natively or under
 # qemu without the cross C library, need no interpreter and no shared library, and answer
-# in a root that holds nothing else. All of them carry the label "package".
+# in a root that holds nothing else. Every notice a release file carries must give the
+# notices of every package its program's link took. All of them carry the label "package".
 
-# The WebAssembly release is no package to unpack: its module and page are the very files
-# the web workflow tests, so only what that workflow does not test is tested here:
-# SHA256SUMS must name both with their right sums.
-# puteri2_notice_test(<test> <notice or page> [PAGE] [FIXTURES <fixture>]): the notice of a
-# release file against the map of the link that made its program (cmake/Notice.cmake).
+# puteri2_notice_test(<test> <notice or page> TARGET <target> [PAGE] [FIXTURES <fixture>]):
+# the notice of a release file against the map of the link that made <target>
+# (cmake/Notice.cmake); PAGE reads it from the page's element #notice.
 function(puteri2_notice_test name notice)
     cmake_parse_arguments(PARSE_ARGV 2 test "PAGE" "TARGET;FIXTURES" "")
     get_target_property(map ${test_TARGET} PUTERI2_LINK_MAP)
@@ -23,6 +22,10 @@ function(puteri2_notice_test name notice)
     set_tests_properties(${name} PROPERTIES LABELS package TIMEOUT 60 FIXTURES_REQUIRED "${test_FIXTURES}")
 endfunction()
 
+# The WebAssembly release is no package to unpack: its module and page are the very files
+# the web workflow tests, so only what that workflow does not test is tested here:
+# SHA256SUMS must name them and the module's notice with their right sums, and the notice
+# and the page must give the notices of what the module's link took.
 if(DEFINED puteri2_page)
     add_test(NAME package.checksums
         COMMAND ${CMAKE_COMMAND} "-DPACKAGES=${puteri2_page};${puteri2_module};${puteri2_module_notice}"
