@@ -7,12 +7,14 @@
 #
 #   include: puteri2_bundled_packages(<map> <build folder> <packages variable>)
 #            puteri2_package_notice(<package> <text variable> <licences variable>)
+#            puteri2_licence_section(<licence file> <text variable>)
 #   script:  cmake -DMAP=<link map> -DBUILD_DIR=<folder> -DOUTPUT=<notice> -DTITLE=<first line>
 #                  [-DHEADER=<file>] -P bundled.cmake
 #            writes the notice: the title, the header's text, then each package's notices
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
     cmake_minimum_required(VERSION 3.25)
 endif()
+find_program(DPKG_QUERY dpkg-query REQUIRED)
 
 # The Debian packages whose files the link in <map> took, sorted; the link's own objects
 # lie under <build folder>. A file of no package fails: its notices would be unknown.
@@ -33,7 +35,6 @@ function(puteri2_bundled_packages map build_dir out)
             list(APPEND files "${input}")
         endif()
     endforeach()
-    find_program(DPKG_QUERY dpkg-query REQUIRED)
     set(packages "")
     foreach(input IN LISTS files)
         string(FIND "${input}" "${build_dir}/" in_build)
@@ -59,12 +60,18 @@ function(puteri2_package_notice package text_out licences_out)
     if(NOT EXISTS ${copyright})
         message(FATAL_ERROR "${package} has no ${copyright}: its notices are unknown")
     endif()
-    execute_process(COMMAND dpkg-query --show "--showformat=\${Version}" ${package}
+    execute_process(COMMAND ${DPKG_QUERY} --show "--showformat=\${Version}" ${package}
         OUTPUT_VARIABLE version OUTPUT_STRIP_TRAILING_WHITESPACE)
     file(READ ${copyright} notices)
     string(REGEX MATCHALL "/usr/share/common-licenses/[A-Za-z0-9.+_-]*[A-Za-z0-9+]" licences "${notices}")
     set(${text_out} "${package}, version ${version}, Debian 12\n\n${notices}" PARENT_SCOPE)
     set(${licences_out} "${licences}" PARENT_SCOPE)
+endfunction()
+
+# A licence's text as the notice gives it, under its path.
+function(puteri2_licence_section licence text_out)
+    file(READ ${licence} licence_text)
+    set(${text_out} "${licence}\n\n${licence_text}" PARENT_SCOPE)
 endfunction()
 
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
@@ -88,8 +95,8 @@ if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
     list(SORT all_licences)
     foreach(licence IN LISTS all_licences)
         if(EXISTS ${licence})
-            file(READ ${licence} licence_text)
-            string(APPEND notice "\n${rule}\n${licence}\n\n${licence_text}")
+            puteri2_licence_section(${licence} section)
+            string(APPEND notice "\n${rule}\n${section}")
         endif()
     endforeach()
     file(WRITE "${OUTPUT}" "${notice}")

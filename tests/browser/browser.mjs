@@ -159,12 +159,12 @@ const checks = {
         let ran = 0;
         for (const name of readdirSync(casesFolder).sort()) {
             const dir = join(casesFolder, name);
-            const file = part => readFileSync(join(dir, part), "latin1");
             if (!existsSync(join(dir, "stdin")) || existsSync(join(dir, "stdout-is-a-file"))) {
                 console.log(`${name}: not for a page (its standard input or output is a file)`);
                 continue;
             }
-            const input = file("stdin");
+            const expected = dialogueCase(casesFolder, name);
+            const input = expected.stdin;
             const enterable = !/[^\n\t\x20-\x7e]/.test(input);
             if (enterable === name in notForPage) {
                 throw new Failure(enterable ? `case ${name} is listed as not for a page, but can be entered`
@@ -177,10 +177,10 @@ const checks = {
             try {
                 const page = await open(browser);
                 const shown = await typeInput(page, input);
-                expect("standard output", shown.out, file("stdout"));
-                expect("standard error", shown.err, file("stderr"));
+                expect("standard output", shown.out, expected.stdout);
+                expect("standard error", shown.err, expected.stderr);
                 expect("the echo of what was typed", shown.typed, shown.sent);
-                expect("status", shown.status, ended(Number(file("status"))));
+                expect("status", shown.status, ended(Number(expected.status)));
                 if (shown.markup) throw new Failure("the transcript holds markup");
                 await page.close();
             } catch (error) {

@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <regex>
 
 namespace driver {
 
@@ -18,8 +19,9 @@ texts texts::read(const std::string& path)
     if (!file) {
         throw failure("cannot read the program's texts from " + path);
     }
-    // One a line: a name of lower-case letters and underscores, blanks, then the text
-    // between double quotes; or a comment, or nothing. Anything else is a fault of the file.
+    // One a line: a name, blanks, then the text between double quotes; or a comment, or
+    // nothing. Anything else is a fault of the file. The same pattern as the other readers.
+    static const std::regex entry_line(R"re(([a-z_]+) +"([^"]*)")re");
     std::map<std::string, std::string, std::less<>> found;
     int number = 0;
     for (std::string line; std::getline(file, line);) {
@@ -27,15 +29,12 @@ texts texts::read(const std::string& path)
         if (line.empty() || line[0] == '#') {
             continue;
         }
-        const std::size_t name_end = line.find_first_not_of("abcdefghijklmnopqrstuvwxyz_");
-        const std::size_t open = name_end == std::string::npos ? name_end : line.find_first_not_of(' ', name_end);
-        if (name_end == 0 || name_end == std::string::npos || line[name_end] != ' ' || open == std::string::npos ||
-            line[open] != '"' || line.size() < open + 2 || line.back() != '"' ||
-            line.find('"', open + 1) != line.size() - 1) {
+        std::smatch entry;
+        if (!std::regex_match(line, entry, entry_line)) {
             throw failure(path + ":" + std::to_string(number) +
                           ": not a name and a text between quotes: " + visible(line));
         }
-        found[line.substr(0, name_end)] = line.substr(open + 1, line.size() - open - 2);
+        found[entry[1].str()] = entry[2].str();
     }
     const auto text = [&](std::string_view name) {
         const auto entry = found.find(name);
