@@ -9,7 +9,9 @@
 #               | STDOUT_LIMIT <bytes> POWERS "<the line after the header>" ERROR <message>
 #                     standard output is a file that may grow to <bytes>: it must hold the
 #                     first <bytes> of the whole output, then the error, status 1
-#                 [ARGS <argument>...])
+#                 [ARGS <argument>...] [WIDE])
+#
+# WIDE marks a case that scans the widest intervals, with a time limit of its own.
 #
 # <message> names the line on standard error in tests/texts.txt, which holds every text of
 # the program; its %c is the letter of STOPS_AT.
@@ -38,7 +40,7 @@ dialogue_case(lower_above_upper         INPUT "10\n1\n"        POWERS "")
 dialogue_case(largest_power             INPUT "1073741824\n1073741824\n"  POWERS "1073741824 ")
 dialogue_case(below_largest_power       INPUT "1073741800\n1073741823\n"  POWERS "")
 dialogue_case(up_to_int_max             INPUT "1073741800\n2147483647\n"  POWERS "1073741824 ")
-dialogue_case(whole_positive_range      INPUT "1\n2147483647\n"           POWERS "1 2 4 8 16 32 64 128 256 512 1024 2048 4096 8192 16384 32768 65536 131072 262144 524288 1048576 2097152 4194304 8388608 16777216 33554432 67108864 134217728 268435456 536870912 1073741824 ")
+dialogue_case(whole_positive_range      WIDE INPUT "1\n2147483647\n"      POWERS "1 2 4 8 16 32 64 128 256 512 1024 2048 4096 8192 16384 32768 65536 131072 262144 524288 1048576 2097152 4194304 8388608 16777216 33554432 67108864 134217728 268435456 536870912 1073741824 ")
 dialogue_case(above_largest_power       INPUT "1073741825\n2147483647\n"  POWERS "")
 dialogue_case(int_max_alone             INPUT "2147483647\n2147483647\n"  POWERS "")
 dialogue_case(int_min_alone             INPUT "-2147483648\n-2147483648\n" POWERS "")

@@ -10,7 +10,8 @@
 //
 //   puteri2-driver typed     --texts <file> [--crlf] -- <command...>   answers each prompt as a person would
 //   puteri2-driver same-line --texts <file> [--crlf] -- <command...>   types both bounds on one line
-//   puteri2-driver streaming --texts <file> [--crlf] -- <command...>   reads the powers of [1, 2^30] as they come
+//   puteri2-driver streaming --texts <file> [--crlf] --scan-timeout S -- <command...>
+//         reads the powers of [1, 2^30] as they come; the scan may take S seconds
 //   puteri2-driver random    --texts <file> [--crlf] [--seed N] [--count N] -- <command...>
 //   puteri2-driver console   --texts <file> [--refused] [--shared] -- <command...>
 //         types "1 10" (or "abc" with --refused) and Enter, and one Enter more ahead of
@@ -47,6 +48,7 @@ struct options {
     bool shared = false;
     std::optional<std::uint64_t> seed;
     int count = 1000;
+    std::chrono::seconds scan_timeout{0};
     std::vector<std::string> command;
 };
 
@@ -94,7 +96,7 @@ void run_streaming(const options& opt)
     if (program.output_so_far().find("1073741824 ") != std::string::npos) {
         throw failure("the first powers arrived only together with the last one: " + visible(program.output_so_far()));
     }
-    check(program.finish(scan_timeout), answer.powers(1, 1073741824), "1 1073741824\\n, standard input left open");
+    check(program.finish(opt.scan_timeout), answer.powers(1, 1073741824), "1 1073741824\\n, standard input left open");
 }
 
 void run_random(const options& opt)
@@ -146,6 +148,8 @@ void take_option(options& opt, int& n, int argc, char** argv)
         opt.seed = std::stoull(argv[++n]);
     } else if (arg == "--count" && has_value) {
         opt.count = std::stoi(argv[++n]);
+    } else if (arg == "--scan-timeout" && has_value) {
+        opt.scan_timeout = std::chrono::seconds(std::stoi(argv[++n]));
     } else {
         throw failure("unknown argument " + std::string(arg));
     }
@@ -168,9 +172,9 @@ options parse(int argc, char** argv)
     if (!opt.seed) {
         opt.seed = seed_from_environment();
     }
-    if (opt.command.empty() || opt.texts_file.empty()) {
+    if (opt.command.empty() || opt.texts_file.empty() || (opt.mode == "streaming" && opt.scan_timeout.count() <= 0)) {
         throw failure("usage: puteri2-driver typed|same-line|streaming|random|console --texts <texts.txt> [--crlf] "
-                      "[--seed N] [--count N] -- <command...>");
+                      "[--seed N] [--count N] [--scan-timeout S] -- <command...>");
     }
     return opt;
 }

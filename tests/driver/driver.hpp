@@ -20,8 +20,6 @@ namespace driver {
 using clock_type = std::chrono::steady_clock;
 
 constexpr auto step_timeout = std::chrono::seconds(15);
-// The whole scan of [1, 2^30]: seconds natively, 45 s under qemu; the test's own limit is 120 s.
-constexpr auto scan_timeout = std::chrono::seconds(100);
 
 // A failed expectation; main prints it and exits 1.
 struct failure : std::runtime_error {
