@@ -24,7 +24,7 @@ std::int32_t ask_bound(const char* prompt, char letter);
 read_result read_bound(std::FILE* in);
 read_result parse_bound(std::FILE* in);
 void list_powers(std::int32_t a, std::int32_t b);
-void scan_stretch(std::int32_t first, std::int32_t last);
+void scan_block(std::int32_t first, std::int32_t last);
 void write_power(std::int32_t i);
 void finish_output();
 
@@ -119,31 +119,35 @@ read_result read_bound(std::FILE* in)
     return bound;
 }
 
-// Doubles a trial power from 2 until it reaches i, and tells whether it lands on i exactly.
-// Below 2 the doubling never starts, so 1, the one power it cannot reach, has its own case.
-constexpr bool doubling_reaches(std::int32_t i)
+// How many candidates the scan tests at once: enough for the vector units to run long,
+// few enough that a power is written a moment after it is found.
+constexpr std::int32_t block = 256;
+
+// Counts how many of the doublings of a trial power from 2 land on i: 1 for a power of two
+// from 2 to 2^30, 0 for any other i (below 2 the doubling never reaches it, so 1 has its
+// own case). Every doubling is compared, with no early stop and no branch, so that the
+// compilers test many candidates side by side in vector registers; a sum rather than an
+// or, and the unrolling hint, are what make GCC vectorise it as Clang does.
+constexpr std::int32_t doublings_landing_on(std::int32_t i)
 {
+    std::int32_t landings = 0;
     std::int32_t k = 2;
-    // No i needs more than the 29 doublings from 2 to 2^30, and saying so keeps k inside
-    // 32 bits for any i. The fixed bound also lets GCC and Clang unroll the loop completely:
-    // k is then a constant at each step, and a doubling costs one compare and one branch,
-    // taken only where the loop ends. Along a run of candidates that need as many doublings,
-    // each branch always goes the same way.
+    // The 29 doublings from 2 reach 2^30; the last trial power is compared after the loop,
+    // so that k never leaves the 32-bit range.
 #if defined(__GNUC__) || defined(__clang__)
 #pragma GCC unroll 29
 #endif
     for (int doublings = 0; doublings < 29; ++doublings) {
-        if (k >= i) {
-            return k == i;
-        }
+        landings += static_cast<std::int32_t>(k == i);
         k += k;
     }
-    return k == i;
+    return landings + static_cast<std::int32_t>(k == i);
 }
 
-static_assert(doubling_reaches(2) && doubling_reaches(4) && doubling_reaches(largest_power));
-static_assert(!doubling_reaches(1) && !doubling_reaches(0) && !doubling_reaches(-2) && !doubling_reaches(3) &&
-              !doubling_reaches(largest_power - 1) && !doubling_reaches(largest_power + 1));
+static_assert(doublings_landing_on(2) == 1 && doublings_landing_on(4) == 1 && doublings_landing_on(largest_power) == 1);
+static_assert(doublings_landing_on(1) == 0 && doublings_landing_on(0) == 0 && doublings_landing_on(-2) == 0 &&
+              doublings_landing_on(3) == 0 && doublings_landing_on(largest_power - 1) == 0 &&
+              doublings_landing_on(largest_power + 1) == 0);
 
 // Each power is followed by one blank, the last one too, and is passed on as soon as it is
 // found: the scan may run for seconds after it, and a terminal or a pipe's reader should
@@ -155,27 +159,43 @@ void write_power(std::int32_t i)
     std::fflush(stdout);
 }
 
-// Tests the candidates first to last by doubling. The scan calls it once for each stretch
-// of candidates, rather than running one loop from a to b, for the WebAssembly engines that
-// start a function in quickly made baseline code and use their optimised code only from its
-// next call on, not while it runs: there, a single loop would run to its end at baseline
-// speed. Inlined, it would be one loop again.
+// Tests the block of candidates from first on, then writes in order those up to last that
+// are powers. The block is always tested whole, as the vector code wants one length; first
+// is at most 2^30, so the candidates past it still fit in 32 bits. Each block is a call of
+// its own for the WebAssembly engines, which start a function in quickly made baseline
+// code and use their optimised code only from its next call on: inlined into one loop, the
+// whole scan would run at baseline speed.
 #if defined(__GNUC__) || defined(__clang__)
 __attribute__((noinline))
 #endif
-void scan_stretch(std::int32_t first, std::int32_t last)
+void scan_block(std::int32_t first, std::int32_t last)
 {
-    for (std::int32_t i = first; i <= last; ++i) {
-        if (doubling_reaches(i)) {
+    std::int32_t landings[block];
+    std::int32_t any = 0;
+    std::int32_t i = first;
+    for (std::int32_t& landing : landings) {
+        landing = doublings_landing_on(i);
+        any += landing;
+        ++i;
+    }
+    if (any == 0) {
+        return;
+    }
+    i = first;
+    for (const std::int32_t landing : landings) {
+        if (i > last) {
+            return;
+        }
+        if (landing != 0) {
             write_power(i);
         }
+        ++i;
     }
 }
 
-// Tests every candidate in turn: 1 by its own case, the others by doubling. Below 2 the
-// doubling never starts, so the scan runs in two parts and each compiler sees that the
-// first needs one compare per candidate. It stops at 2^30, above which nothing qualifies,
-// so i cannot step past the 32-bit range.
+// Tests every candidate in turn: 1 by its own case, the others by doubling, a block at a
+// time, the first block starting at the lower bound. It stops at 2^30, above which nothing
+// qualifies, so i cannot step past the 32-bit range.
 void list_powers(std::int32_t a, std::int32_t b)
 {
     const std::int32_t last = std::min(b, largest_power);
@@ -185,16 +205,8 @@ void list_powers(std::int32_t a, std::int32_t b)
             write_power(i);
         }
     }
-    // 2^16 candidates take well under a millisecond; the first few stretches are enough for
-    // an engine to optimise the next.
-    constexpr std::int32_t stretch = std::int32_t{1} << 16;
-    while (i <= last) {
-        const std::int32_t end = last - i < stretch ? last : i + (stretch - 1);
-        scan_stretch(i, end);
-        if (end == last) {
-            return;
-        }
-        i = end + 1;
+    for (; i <= last; i += block) {
+        scan_block(i, last);
     }
 }
 

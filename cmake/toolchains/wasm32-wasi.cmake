@@ -13,11 +13,16 @@ set(CMAKE_CXX_COMPILER clang++-14)
 set(CMAKE_C_COMPILER_TARGET wasm32-wasi)
 set(CMAKE_CXX_COMPILER_TARGET wasm32-wasi)
 set(CMAKE_SYSROOT /usr)
+# WebAssembly's 128-bit vector instructions, which node, Chromium, Firefox and WebKit all
+# run: the scan tests four candidates at once with them, as it does natively.
+set(CMAKE_C_FLAGS_INIT -msimd128)
+set(CMAKE_CXX_FLAGS_INIT -msimd128)
 # A module that holds no names or debug sections: smaller, and the same bytes from any tree.
 # When it links with an optimisation level, Clang also runs Binaryen's wasm-opt wherever one
 # is installed, which would make the module depend on the machine; and wasm-opt inlines a
-# function called from one place, noinline or not, which undoes the scan's stretches (see
-# main.cpp). The -O0, after the build type's -O2, links the module as the compiler made it.
+# function called from one place, noinline or not, which undoes the scan's call for each
+# block (see main.cpp). The -O0, after the build type's -O2, links the module as the
+# compiler made it.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-Wl,--strip-all -O0")
 
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)

@@ -47,13 +47,20 @@ dialogue_case(int_min_alone             INPUT "-2147483648\n-2147483648\n" POWER
 dialogue_case(widest_reversed           INPUT "2147483647\n-2147483648\n" POWERS "")
 dialogue_case(int_min_to_zero_reversed  INPUT "0\n-2147483648\n"          POWERS "")
 
-# The scan tests the candidates from 2 on in stretches of 2^16, the first starting at the
-# lower bound: a power at the last candidate of a stretch, at the first of the next, and a
-# last stretch that ends at b right before a power. A stretch one candidate too long or
-# too short writes a power twice, loses one or writes one past b.
-dialogue_case(power_ends_a_stretch      INPUT "65537\n262144\n"   POWERS "131072 262144 ")
-dialogue_case(power_starts_a_stretch    INPUT "65536\n196607\n"   POWERS "65536 131072 ")
-dialogue_case(stretch_ends_before_power INPUT "65536\n131071\n"   POWERS "65536 ")
+# The scan tests the candidates from 2 on in blocks of 256, the first starting at the
+# lower bound (2 when it is lower), and writes only those up to b of a last, shorter
+# block. A power at the first candidate of a block, at the last of one, and a last block
+# that ends at b right before a power: a block that tests one candidate too few or too
+# many, or a next block that starts one too early or too late, loses a power, writes one
+# twice or writes one past b.
+dialogue_case(power_starts_a_block      INPUT "256\n1000\n"      POWERS "256 512 ")
+dialogue_case(power_ends_a_block        INPUT "257\n1024\n"      POWERS "512 1024 ")
+dialogue_case(block_ends_before_power   INPUT "2\n511\n"         POWERS "2 4 8 16 32 64 128 256 ")
+# The same from a lower bound far from a multiple of the block: 131072 and 262144 are each
+# the last candidate of a block from 65537; 65536 and 131072 start blocks from 65536.
+dialogue_case(high_power_ends_a_block       INPUT "65537\n262144\n" POWERS "131072 262144 ")
+dialogue_case(high_power_starts_a_block     INPUT "65536\n196607\n" POWERS "65536 131072 ")
+dialogue_case(high_block_ends_before_power  INPUT "65536\n131071\n" POWERS "65536 ")
 
 # How the numbers may be typed: "%d" skips white space, takes a sign and leading zeros,
 # and leaves whatever follows the digits for the next read.
