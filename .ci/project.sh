@@ -12,16 +12,22 @@
 version=$(sed -n 's/^project(puteri2 VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 [[ -n $version ]] || { echo "CMakeLists.txt names no version" >&2; exit 1; }
 
-# The texts, read once: a line that is no comment, no blank line and no `name "text"` fails.
+# The texts, read once, by the rule at the head of tests/texts.txt; ASCII ranges need the
+# C locale.
 declare -A texts=()
-texts_line=0
-while IFS= read -r line || [[ -n $line ]]; do
-    texts_line=$((texts_line + 1))
-    [[ -z $line || $line == "#"* ]] && continue
-    [[ $line =~ ^([a-z_]+)\ +\"([^\"]*)\"$ ]] ||
-        { echo "tests/texts.txt:$texts_line: not a name and a text between quotes: $line" >&2; exit 1; }
-    texts[${BASH_REMATCH[1]}]=${BASH_REMATCH[2]}
-done < tests/texts.txt
+read_texts() {
+    local LC_ALL=C line number=0
+    while IFS= read -r line || [[ -n $line ]]; do
+        number=$((number + 1))
+        if [[ ! $line =~ ^[\ -~]*$ ]] ||
+            [[ -n $line && $line != "#"* && ! $line =~ ^([a-z_]+)\ +\"([^\"]*)\"$ ]]; then
+            echo "tests/texts.txt:$number: malformed line (the rule is at the head of the file)" >&2
+            exit 1
+        fi
+        [[ -n $line && $line != "#"* ]] && texts[${BASH_REMATCH[1]}]=${BASH_REMATCH[2]}
+    done < tests/texts.txt
+}
+read_texts
 text() {
     [[ -v texts[$1] ]] || { echo "tests/texts.txt has no text named $1" >&2; exit 1; }
     printf '%s' "${texts[$1]}"

@@ -12,7 +12,8 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_DESCRIPTION
     "puteri2 asks, in Romanian, for two whole numbers a and b and lists every
 power of two between them, in ascending order. It tests every integer of the
-interval in turn, doubling a trial power from 2 upward. Input it cannot read
+interval up to 1073741824, the largest power of two a 32-bit integer holds,
+comparing each with every doubling of a trial power from 2. Input it cannot read
 is refused with a message and exit status 1.")
 set(CPACK_STRIP_FILES ON)
 # The same modes in every package whatever the builder's umask (folders 0755, the .deb's

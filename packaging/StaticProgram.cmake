@@ -70,6 +70,8 @@ else()
     set(puteri2_package_preset package)
 endif()
 # NOTICE: how the LGPL's terms are met, then the notices of every package the link took.
+# It names the system that built the C library, as the build machine says.
+cmake_host_system_information(RESULT puteri2_build_system QUERY DISTRIB_PRETTY_NAME)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/NOTICE.in ${PROJECT_BINARY_DIR}/static/NOTICE.head @ONLY)
 puteri2_notice(puteri2-static ${PROJECT_BINARY_DIR}/static/NOTICE
     "puteri2 ${PROJECT_VERSION} for Linux on ${CMAKE_SYSTEM_PROCESSOR}: what bin/puteri2 carries of others' code"

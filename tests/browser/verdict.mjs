@@ -16,16 +16,25 @@ export function expect(what, actual, expected) {
     }
 }
 
-// The program's texts by name (said.prompt_a, said.header, ...), read from tests/texts.txt:
-// a line that is no comment, no blank line and no `name "text"` fails. In a message, %c
-// stands for the bound's letter (about).
-const textsFile = new URL("../texts.txt", import.meta.url);
-export const said = Object.fromEntries(readFileSync(textsFile, "latin1").split("\n").map((line, index) => {
-    if (line === "" || line.startsWith("#")) return null;
-    const text = /^([a-z_]+) +"([^"]*)"$/.exec(line);
-    if (text === null) throw new Error(`${textsFile.pathname}:${index + 1}: not a name and a text between quotes: ${line}`);
-    return text.slice(1);
+// The program's texts by name (said.prompt_a, said.header, ...), read from tests/texts.txt
+// by the rule at its head; a name the file lacks fails when it is asked for. In a message,
+// %c stands for the bound's letter (about).
+const textsFile = new URL("../texts.txt", import.meta.url).pathname;
+const texts = new Map(readFileSync(textsFile, "latin1").split("\n").map((line, index, lines) => {
+    if (index === lines.length - 1 && line === "") return null;  // after the last line break
+    const entry = /^([a-z_]+) +"([^"]*)"$/.exec(line);
+    if (!/^[ -~]*$/.test(line) || (line !== "" && !line.startsWith("#") && entry === null)) {
+        throw new Error(`${textsFile}:${index + 1}: malformed line (the rule is at the head of the file)`);
+    }
+    return entry?.slice(1);
 }).filter(Boolean));
+export const said = new Proxy({}, {
+    get(_, name) {
+        if (typeof name !== "string") return undefined;  // what node itself may look up
+        if (!texts.has(name)) throw new Error(`${textsFile} has no text named ${String(name)}`);
+        return texts.get(name);
+    },
+});
 export const about = (message, letter) => message.replace("%c", letter);
 
 // A case of the table of dialogue cases, as the build wrote it into <cases folder>/<name>:

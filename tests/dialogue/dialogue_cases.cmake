@@ -105,8 +105,9 @@ dialogue_case(output_unwritable         INPUT "1\n10\n"  STDOUT_TO /dev/full ERR
 # follows, waits in the buffer until the end, where it does not fit.
 dialogue_case(output_full_at_the_end    INPUT "3\n3\n"    POWERS ""  STDOUT_LIMIT 54
     ERROR unwritable)
-# Only earlier writes fail: the header and "1 " fit, of "2 " only the digit does, and
-# every later power fails when it is passed on; nothing is left to write at the end,
-# where the write succeeds. A power lost on the way is a wrong result all the same.
+# Only earlier writes fail: the prompts, the header and its line break take 96 bytes, so
+# "1 " and "2 " fit and "4 " and every later power fail when they are passed on; nothing
+# is left to write at the end, where the write succeeds. A power lost on the way is a
+# wrong result all the same.
 dialogue_case(output_full_midway        INPUT "1\n1024\n" POWERS "1 2 4 8 16 32 64 128 256 512 1024 " STDOUT_LIMIT 100
     ERROR unwritable)

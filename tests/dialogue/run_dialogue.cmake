@@ -4,10 +4,12 @@
 # the case expects: standard output and standard error byte for byte, and the exit status.
 #
 #   cmake -DPROGRAM=<exe> [-DEMULATOR=<cmd;args>] [-DARGS=<args>] -DSTDIN_FILE=<file>
-#         -DCASE_DIR=<dir> -DSUBJECT=<name> [-DSTDOUT_FILE=<file>]
-#         [-DSTDOUT_LIMIT=<bytes> -DPRLIMIT=<prlimit>] -P run_dialogue.cmake
+#         -DCASE_DIR=<dir> -DSUBJECT=<name> -DTIMEOUT=<seconds> -DTEXTS=<texts.txt>
+#         [-DSTDOUT_FILE=<file>] [-DSTDOUT_LIMIT=<bytes> -DPRLIMIT=<prlimit>] -P run_dialogue.cmake
 #
-# CASE_DIR holds the expected stdout, stderr and status. With STDOUT_FILE, standard output
+# CASE_DIR holds the expected stdout, stderr and status, made from the case's line in
+# dialogue_cases.cmake and the program's texts in TEXTS. The program may run for TIMEOUT
+# seconds. With STDOUT_FILE, standard output
 # goes to that file (/dev/full, say) and only standard error and status are compared; the
 # test is skipped where that file does not exist. With STDOUT_LIMIT, standard output is a
 # new regular file in CASE_DIR that may grow to that many bytes, a write past it fails
@@ -17,7 +19,7 @@
 
 cmake_minimum_required(VERSION 3.25)
 
-foreach(var PROGRAM STDIN_FILE CASE_DIR SUBJECT)
+foreach(var PROGRAM STDIN_FILE CASE_DIR SUBJECT TIMEOUT TEXTS)
     if(NOT DEFINED ${var})
         message(FATAL_ERROR "run_dialogue.cmake needs -D${var}=...")
     endif()
@@ -62,7 +64,7 @@ execute_process(
     ${stdout_args}
     ERROR_VARIABLE actual_stderr
     RESULT_VARIABLE actual_status
-    TIMEOUT 100)
+    TIMEOUT ${TIMEOUT})
 
 if(DEFINED written)
     file(READ "${written}" actual_stdout)
@@ -90,5 +92,8 @@ if(report)
         file(READ "${STDIN_FILE}" input)
         visible(input "${input}")
     endif()
-    message(FATAL_ERROR "input ${input}\n${report}")
+    get_filename_component(case "${CASE_DIR}" NAME)
+    message(FATAL_ERROR "input ${input}\n${report}"
+        "The case ${case} is a line of tests/dialogue/dialogue_cases.cmake; the prompts, the "
+        "header and the messages it expects are those of ${TEXTS}.")
 endif()

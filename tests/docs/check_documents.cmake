@@ -4,11 +4,12 @@
 # leads to a file that exists and, with a #fragment, to a heading in it; every preset
 # named with --preset exists in CMakePresets.json; and every version a document gives of
 # puteri2 (a release file, puteri2-<version>... or puteri2_<version>_..., "puteri2
-# <version>", "version <version>", a tag v<version>) is the project's. So is every version
-# in the manual pages as built; their sources write none, but take it from the project.
+# <version>", "version <version>", a tag v<version>) is the project's, but in the history,
+# whose every release entry names its own. So is every version in the manual pages as
+# built; their sources write none, but take it from the project.
 #
-#   cmake -DROOT=<source tree> "-DDOCUMENTS=<file.md>;..." "-DMANUALS=<built page>;..."
-#         -DVERSION=<x.y.z> -P check_documents.cmake
+#   cmake -DROOT=<source tree> "-DDOCUMENTS=<file.md>;..." -DHISTORY=<the changelog, one of them>
+#         "-DMANUALS=<built page>;..." -DVERSION=<x.y.z> -P check_documents.cmake
 cmake_minimum_required(VERSION 3.25)
 
 # The fragment GitHub gives a heading: lower case, punctuation dropped, blanks as hyphens.
@@ -29,8 +30,20 @@ file(READ "${ROOT}/CMakePresets.json" presets_json)
 string(REGEX MATCHALL "\"name\": \"[a-z0-9-]+\"" preset_names "${presets_json}")
 string(REGEX REPLACE "\"name\": \"([a-z0-9-]+)\"" "\\1" preset_names "${preset_names}")
 
-string(REPLACE "." "\\." version_pattern "${VERSION}")
 set(report "")
+
+# Every version <text> gives of puteri2 must be <own>.
+function(check_versions where text own)
+    string(REPLACE "." "\\." own_pattern "${own}")
+    string(REGEX MATCHALL "(puteri2[-_ ]|[Vv]ersion |[ (`]v)[0-9]+\\.[0-9]+\\.[0-9]+" versions "${text}")
+    list(REMOVE_DUPLICATES versions)
+    foreach(named IN LISTS versions)
+        if(NOT named MATCHES "[-_ v]${own_pattern}$")
+            string(APPEND report "${where}: names ${named}, but the version there is ${own}\n")
+        endif()
+    endforeach()
+    set(report "${report}" PARENT_SCOPE)
+endfunction()
 foreach(document IN LISTS DOCUMENTS)
     file(READ "${ROOT}/${document}" text)
     get_filename_component(folder "${ROOT}/${document}" DIRECTORY)
@@ -70,13 +83,26 @@ foreach(document IN LISTS DOCUMENTS)
         endif()
     endforeach()
 
-    string(REGEX MATCHALL "(puteri2[-_ ]|[Vv]ersion |[ (`]v)[0-9]+\\.[0-9]+\\.[0-9]+" versions "${text}")
-    list(REMOVE_DUPLICATES versions)
-    foreach(named IN LISTS versions)
-        if(NOT named MATCHES "[-_ v]${version_pattern}$")
-            string(APPEND report "${document}: names ${named}, but the project's version is ${VERSION}\n")
-        endif()
-    endforeach()
+    if(document STREQUAL HISTORY)
+        # The changelog is history: each release's entry names its own version, and only
+        # the entry at the top, a release's or Unreleased, speaks of the project as it is.
+        set(rest "${text}")
+        string(FIND "${rest}" "\n## " start)
+        while(NOT start EQUAL -1)
+            math(EXPR start "${start} + 4")
+            string(SUBSTRING "${rest}" ${start} -1 rest)
+            string(FIND "${rest}" "\n## " next)
+            string(SUBSTRING "${rest}" 0 ${next} entry)
+            set(own "${VERSION}")
+            if(entry MATCHES "^([0-9]+\\.[0-9]+\\.[0-9]+) ")
+                set(own "${CMAKE_MATCH_1}")
+            endif()
+            check_versions("${document}, entry ${own}" "${entry}" "${own}")
+            set(start ${next})
+        endwhile()
+    else()
+        check_versions("${document}" "${text}" "${VERSION}")
+    endif()
 endforeach()
 
 # The manual pages as built give the version, and only the project's; their templates in
@@ -100,5 +126,5 @@ if(report)
     message(FATAL_ERROR "${report}")
 endif()
 list(LENGTH DOCUMENTS count)
-message("${count} documents: every link resolves, every preset exists, every version named is ${VERSION}; "
-    "so is the manual pages'")
+message("${count} documents: every link resolves, every preset exists, every version named is ${VERSION} "
+    "(in ${HISTORY}, each entry's own); so is the manual pages'")

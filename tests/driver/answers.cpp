@@ -15,26 +15,27 @@ namespace driver {
 
 texts texts::read(const std::string& path)
 {
-    std::ifstream file(path);
+    std::ifstream file(path, std::ios::binary);
     if (!file) {
         throw failure("cannot read the program's texts from " + path);
     }
-    // One a line: a name, blanks, then the text between double quotes; or a comment, or
-    // nothing. Anything else is a fault of the file. The same pattern as the other readers.
+    // The rule, at the head of the file: printable ASCII lines ending in LF alone, each
+    // empty, a comment, or a name and its text between double quotes.
     static const std::regex entry_line(R"re(([a-z_]+) +"([^"]*)")re");
+    const auto printable = [](char c) { return c >= ' ' && c <= '~'; };
     std::map<std::string, std::string, std::less<>> found;
     int number = 0;
     for (std::string line; std::getline(file, line);) {
         ++number;
-        if (line.empty() || line[0] == '#') {
-            continue;
-        }
         std::smatch entry;
-        if (!std::regex_match(line, entry, entry_line)) {
+        if (!std::all_of(line.begin(), line.end(), printable) ||
+            (!line.empty() && line[0] != '#' && !std::regex_match(line, entry, entry_line))) {
             throw failure(path + ":" + std::to_string(number) +
-                          ": not a name and a text between quotes: " + visible(line));
+                          ": malformed line (the rule is at the head of the file)");
         }
-        found[entry[1].str()] = entry[2].str();
+        if (!entry.empty()) {
+            found[entry[1].str()] = entry[2].str();
+        }
     }
     const auto text = [&](std::string_view name) {
         const auto entry = found.find(name);
