@@ -1,10 +1,10 @@
 # SPDX-FileCopyrightText: 2026 The puteri2 authors
 # SPDX-License-Identifier: MIT
-# Debian's hardening set, as dpkg-buildflags gives it to every C and C++ package, for
-# every Linux build of a program that users get or the suite tests: stack protector and
-# stack-clash probes, fortified C library calls, format-string checks, control-flow
-# protection for the processor, a position-independent program and a read-only
-# relocation table bound at start-up. The sanitizer build keeps its own options instead,
+# The hardening of every Linux build of a program that users get or the suite tests:
+# what Debian 12's dpkg-buildflags gives a package built with hardening=+all (stack
+# protector, fortified C library calls, format-string checks, a position-independent
+# program and a read-only relocation table bound at start-up), and two options its later
+# releases add, stack-clash probes and control-flow protection for the processor. The sanitizer build keeps its own options instead,
 # and Windows programs keep the linker's own (ASLR, DEP, high-entropy ASLR).
 include(CheckPIESupported)
 

@@ -13,8 +13,8 @@ set(CPACK_PACKAGE_DESCRIPTION
     "puteri2 asks, in Romanian, for two whole numbers a and b and lists every
 power of two between them, in ascending order. It tests every integer of the
 interval up to 1073741824, the largest power of two a 32-bit integer holds,
-comparing each with every doubling of a trial power from 2. Input it cannot read
-is refused with a message and exit status 1.")
+comparing each with every doubling of a trial power from 2. Input it cannot
+read is refused with a message and exit status 1.")
 set(CPACK_STRIP_FILES ON)
 # The same modes in every package whatever the builder's umask (folders 0755, the .deb's
 # own members 0644), the same order of members whatever the builder's filesystem (sorted

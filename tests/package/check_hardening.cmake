@@ -3,20 +3,22 @@
 # Reads a packaged program's headers for the hardening it was built with.
 #
 #   cmake -DPROGRAM=<file> -DREADELF=<readelf> -P check_hardening.cmake    a Linux program
-#   cmake -DPROGRAM=<file> -DREADELF=<readelf> -DSTATIC=ON -DUNSTRIPPED=<file> -P check_hardening.cmake
-#                                                  a static Linux program, and the same unstripped
+#   cmake -DPROGRAM=<file> -DREADELF=<readelf> -DSTATIC=ON "-DOBJECTS=<file.o>;..." -P check_hardening.cmake
+#                                                  a static Linux program, and the objects it was linked from
 #   cmake -DPROGRAM=<file> -DOBJDUMP=<objdump> -P check_hardening.cmake    a Windows program
 #
 # A Linux program must be position-independent (PIE), have its relocations read-only
-# (RELRO) and bound at start-up (BIND_NOW), and call the C library's fortified functions
-# (__printf_chk and the like). Not checked, as a build cannot make them show here: the
-# stack protector's canary, which the compiler puts only in functions with arrays on the
-# stack, and this program has none; the stack-clash probes, for the same reason; and the
-# x86 control-flow (CET) note, which the linker drops unless every object carries it, and
-# the C library's start-up objects do not. A static program (static-pie) must also have
-# no interpreter and need no shared library; stripped, it names no function, so its
-# fortified calls are read from the same program before stripping. A Windows program
-# must keep ASLR (DYNAMIC_BASE, HIGH_ENTROPY_VA) and DEP (NX_COMPAT).
+# (RELRO) and bound at start-up (BIND_NOW), call the C library's fortified functions
+# (__printf_chk and the like) and check a stack canary (__stack_chk_fail), which the
+# compiler puts in the scan, whose block of results lies on the stack. Not checked, as a
+# build cannot make them show here: the stack-clash probes, which only a frame larger than
+# a page needs; and the x86 control-flow (CET) note, which the linker drops unless every
+# object carries it, and the C library's start-up objects do not. A static program
+# (static-pie) must also have no interpreter and need no shared library. It carries the C
+# library, whose own code calls fortified functions and checks canaries whatever the
+# program's was built with, and stripped it names no function: its calls are read from
+# the project's own objects it was linked from. A Windows program must keep ASLR
+# (DYNAMIC_BASE, HIGH_ENTROPY_VA) and DEP (NX_COMPAT).
 cmake_minimum_required(VERSION 3.25)
 
 if(NOT EXISTS "${PROGRAM}")
@@ -38,8 +40,14 @@ if(DEFINED READELF)
     read_headers(segments "${PROGRAM}" "${READELF}" --program-headers --wide)
     read_headers(dynamic "${PROGRAM}" "${READELF}" --dynamic --wide)
     if(STATIC)
-        # The symbol table of the program as linked, the one stripped for the package.
-        read_headers(symbols "${UNSTRIPPED}" "${READELF}" --syms --wide)
+        # What the project's own code calls, undefined in its objects.
+        set(symbols "")
+        foreach(object IN LISTS OBJECTS)
+            read_headers(object_symbols "${object}" "${READELF}" --syms --wide)
+            string(REGEX MATCHALL "UND [^\n]*" undefined "${object_symbols}")
+            list(JOIN undefined "\n" undefined)
+            string(APPEND symbols "${undefined}\n")
+        endforeach()
         if(segments MATCHES "INTERP|Requesting program interpreter")
             list(APPEND missing "no interpreter (it names one)")
         endif()
@@ -58,8 +66,11 @@ if(DEFINED READELF)
     if(NOT dynamic MATCHES "BIND_NOW|Flags:[^\n]* NOW")
         list(APPEND missing "immediate binding (BIND_NOW)")
     endif()
-    if(NOT symbols MATCHES " __[a-z_]+_chk")
+    if(NOT symbols MATCHES " __[a-z_]+_chk(@|\n|$)")
         list(APPEND missing "fortified C library functions (__*_chk)")
+    endif()
+    if(NOT symbols MATCHES " __stack_chk_fail")
+        list(APPEND missing "a stack protector (__stack_chk_fail)")
     endif()
 elseif(DEFINED OBJDUMP)
     read_headers(headers "${PROGRAM}" "${OBJDUMP}" --private-headers)

@@ -141,7 +141,7 @@ if(puteri2_static_program)
 
     add_test(NAME package.tarball.static
         COMMAND ${CMAKE_COMMAND} -DPROGRAM=${tarball_program} ${header_reader} -DSTATIC=ON
-            -DUNSTRIPPED=$<TARGET_FILE:${puteri2_static_program}>
+            "-DOBJECTS=$<TARGET_OBJECTS:${puteri2_static_program}>"
             -P ${CMAKE_CURRENT_LIST_DIR}/check_hardening.cmake)
     set_tests_properties(package.tarball.static PROPERTIES FIXTURES_REQUIRED unpacked_tarball LABELS package TIMEOUT 60)
     puteri2_notice_test(package.tarball.notice ${tarball_doc}/NOTICE TARGET ${puteri2_static_program}
