@@ -439,6 +439,11 @@ if (paths === null) {
     console.log(`SKIP: no ${engine} on this machine (looked for ${looked})`);
     exit(77);
 }
+if (!existsSync(join(modulesFolder, "node_modules", ".package-lock.json"))) {
+    console.log(`SKIP: the browser clients are not installed in ${modulesFolder} (the test web.browser_modules ` +
+        `says why); with network access, run: cmake --build <build folder> --target browser-modules`);
+    exit(77);
+}
 const browser = await launch(engine, modulesFolder);
 try {
     console.log(`${engine}: ${browser.version}`);

@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: 2026 The puteri2 authors
+// SPDX-License-Identifier: MIT
+// Installs the browser tests' clients, puppeteer-core and selenium-webdriver, from the lock
+// file (npm ci, run by the build's target browser-modules). Where npm cannot reach its
+// registry, the browser tests cannot run: this says why and what to run once it can, and
+// exits with the status CTest counts as skipped, as each browser test then does. Any other
+// failure of npm fails.
+//
+//   node clients.mjs <cmake> <build folder>
+import { spawnSync } from "node:child_process";
+import { argv, exit } from "node:process";
+
+const [cmake, buildFolder] = argv.slice(2);
+const build = [cmake, ["--build", buildFolder, "--target", "browser-modules"]];
+const run = spawnSync(...build, { encoding: "utf8" });
+process.stdout.write(run.stdout ?? "");
+process.stderr.write(run.stderr ?? "");
+if (run.status === 0) exit(0);
+const offline = /\b(ENOTCACHED|ENOTFOUND|EAI_AGAIN|ECONNREFUSED|ECONNRESET|ETIMEDOUT|ENETUNREACH)\b/;
+if (offline.test(`${run.stdout}${run.stderr}`)) {
+    console.log(`SKIP: npm could not reach its registry for the browser clients; with network access, run: ` +
+        `${build.flat().join(" ")}`);
+    exit(77);
+}
+exit(1);
