@@ -37,7 +37,7 @@ function(puteri2_check_release changelog version)
     string(REPLACE "." "\\." version_pattern "${version}")
     if(NOT heading MATCHES "^${version_pattern} - ")
         message(FATAL_ERROR "no release of ${version}: ${changelog}'s newest entry is \"${heading}\", not "
-            "\"${version} - YYYY-MM-DD\" (see CONTRIBUTING.md, Making a release)")
+            "\"${version} - YYYY-MM-DD\" (see MAINTAINING.md, Making a release)")
     endif()
     if(items STREQUAL "")
         message(FATAL_ERROR "${changelog}'s entry for ${version} lists no change")
