@@ -5,13 +5,20 @@
 # names each Debian package the map's files came from, with its copyright file and the
 # licences it names.
 #
+# The link also lists what it takes with --trace (twice, for GNU ld to name archive
+# members), kept by cmake/LinkTrace.cmake: the notice's test reads that list, so that a
+# gap in the notice's reading of the map cannot hide.
+#
 #   puteri2_notice(<target> <notice file> <title> [HEADER <file>])
-#       the notice, made with the target; the target gets the property PUTERI2_LINK_MAP
+#       the notice, made with the target; the target gets the property PUTERI2_LINK_TRACE
 function(puteri2_notice target notice title)
     cmake_parse_arguments(PARSE_ARGV 3 notice "" "HEADER" "")
     set(map ${CMAKE_CURRENT_BINARY_DIR}/${target}.map)
-    target_link_options(${target} PRIVATE LINKER:-Map=${map})
-    set_target_properties(${target} PROPERTIES PUTERI2_LINK_MAP ${map})
+    set(trace ${CMAKE_CURRENT_BINARY_DIR}/${target}.trace)
+    target_link_options(${target} PRIVATE LINKER:-Map=${map} LINKER:--trace,--trace)
+    set_target_properties(${target} PROPERTIES
+        PUTERI2_LINK_TRACE ${trace}
+        CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-DTRACE=${trace};-P;${PROJECT_SOURCE_DIR}/cmake/LinkTrace.cmake;--")
     set(header_option "")
     if(notice_HEADER)
         set(header_option -DHEADER=${notice_HEADER})

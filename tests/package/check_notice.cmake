@@ -1,14 +1,16 @@
 # SPDX-FileCopyrightText: 2026 The puteri2 authors
 # SPDX-License-Identifier: MIT
-# A release file's notice names every Debian package whose code the link took, as the
-# linker's map shows it, with that package's copyright file and the texts of the licences
-# it names: a component missing from the notice fails. In a page, the notice is the text
+# A release file's notice names every Debian package whose code the link took, with the
+# package's version and the texts of the licences its copyright file names: a component
+# missing from the notice fails. What the link took is read from the linker's own list of
+# the files and archive members it took (--trace), not from the map the notice is made
+# from, and nothing of the notice's maker is used here. In a page, the notice is the text
 # of its element #notice.
 #
-#   cmake -DMAP=<link map> -DBUILD_DIR=<folder> -DNOTICE=<notice or page.html> [-DPAGE=ON]
-#         -P check_notice.cmake
+#   cmake -DTRACE=<the link's --trace list> -DBUILD_DIR=<folder> -DNOTICE=<notice or page.html>
+#         [-DPAGE=ON] -P check_notice.cmake
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/../../packaging/bundled.cmake)
+find_program(DPKG_QUERY dpkg-query REQUIRED)
 
 file(READ "${NOTICE}" notice)
 if(PAGE)
@@ -21,29 +23,67 @@ if(PAGE)
     string(REPLACE "&amp;" "&" notice "${notice}")
 endif()
 
-puteri2_bundled_packages("${MAP}" "${BUILD_DIR}" packages)
-if(packages STREQUAL "")
-    message(FATAL_ERROR "${MAP} names no file of a Debian package: is it the link's map?")
-endif()
-set(report "")
-foreach(package IN LISTS packages)
-    puteri2_package_notice(${package} text licences)
-    string(FIND "${notice}" "${text}" at)
-    if(at EQUAL -1)
-        string(APPEND report "\n  ${package}: its name, version and copyright file")
+# The files the link took: an object file on a line of its own, an archive's member as
+# "(archive)member" (GNU ld) or "archive(member)" (lld). An archive named alone was only
+# opened. Objects of the build's own are named relatively or under BUILD_DIR.
+file(STRINGS "${TRACE}" lines)
+set(taken "")
+foreach(line IN LISTS lines)
+    if(line MATCHES "^\\(([^()]+\\.a)\\)[^()]+$" OR line MATCHES "^([^()]+\\.a)\\([^()]+\\)$")
+        set(file "${CMAKE_MATCH_1}")
+    elseif(line MATCHES "^/[^()]+\\.(o|obj)$")
+        set(file "${line}")
+    else()
+        continue()
     endif()
+    file(REAL_PATH "${file}" file)
+    string(FIND "${file}" "${BUILD_DIR}/" in_build)
+    if(in_build EQUAL 0 OR file IN_LIST taken)
+        continue()
+    endif()
+    list(APPEND taken "${file}")
+endforeach()
+if(taken STREQUAL "")
+    message(FATAL_ERROR "${TRACE} names no file from outside the build: is it the link's --trace list?")
+endif()
+
+set(report "")
+set(packages "")
+foreach(file IN LISTS taken)
+    execute_process(COMMAND ${DPKG_QUERY} --search "${file}" OUTPUT_VARIABLE owner RESULT_VARIABLE status
+        OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    if(NOT status EQUAL 0 OR NOT owner MATCHES "^([^:, ]+)(:[^:, ]+)?: ")
+        string(APPEND report "\n  ${file}, which no Debian package holds")
+        continue()
+    endif()
+    set(package "${CMAKE_MATCH_1}")
+    if(package IN_LIST packages)
+        continue()
+    endif()
+    list(APPEND packages "${package}")
+    execute_process(COMMAND ${DPKG_QUERY} --show "--showformat=\${Version}" ${package}
+        OUTPUT_VARIABLE version OUTPUT_STRIP_TRAILING_WHITESPACE)
+    string(FIND "${notice}" "${package}, version ${version}" at)
+    if(at EQUAL -1)
+        string(APPEND report "\n  ${package} ${version}, whose ${file} the link took")
+    endif()
+    # The licences its copyright file names, each by its first line of text.
+    file(READ /usr/share/doc/${package}/copyright copyright)
+    string(REGEX MATCHALL "/usr/share/common-licenses/[A-Za-z0-9.+_-]*[A-Za-z0-9+]" licences "${copyright}")
+    list(REMOVE_DUPLICATES licences)
     foreach(licence IN LISTS licences)
-        if(EXISTS ${licence})
-            puteri2_licence_section(${licence} section)
-            string(FIND "${notice}" "${section}" at)
+        if(EXISTS "${licence}")
+            file(STRINGS "${licence}" first REGEX "[^ \t]" LIMIT_COUNT 1)
+            string(STRIP "${first}" first)
+            string(FIND "${notice}" "${first}" at)
             if(at EQUAL -1)
-                string(APPEND report "\n  ${licence}, which ${package}'s copyright file names")
+                string(APPEND report "\n  the text of ${licence}, which ${package}'s copyright file names")
             endif()
         endif()
     endforeach()
 endforeach()
 if(report)
-    message(FATAL_ERROR "${NOTICE} lacks what the link took (${MAP}):${report}")
+    message(FATAL_ERROR "${NOTICE} lacks what the link took (${TRACE}):${report}")
 endif()
-string(REPLACE ";" ", " packages "${packages}")
+list(JOIN packages ", " packages)
 message(STATUS "${NOTICE} gives the notices of every package the link took: ${packages}")

@@ -11,13 +11,13 @@
 # notices of every package its program's link took. All of them carry the label "package".
 
 # puteri2_notice_test(<test> <notice or page> TARGET <target> [PAGE] [FIXTURES <fixture>]):
-# the notice of a release file against the map of the link that made <target>
+# the notice of a release file against the list of what the link that made <target> took
 # (cmake/Notice.cmake); PAGE reads it from the page's element #notice.
 function(puteri2_notice_test name notice)
     cmake_parse_arguments(PARSE_ARGV 2 test "PAGE" "TARGET;FIXTURES" "")
-    get_target_property(map ${test_TARGET} PUTERI2_LINK_MAP)
+    get_target_property(trace ${test_TARGET} PUTERI2_LINK_TRACE)
     add_test(NAME ${name}
-        COMMAND ${CMAKE_COMMAND} -DMAP=${map} -DBUILD_DIR=${PROJECT_BINARY_DIR} -DNOTICE=${notice} -DPAGE=${test_PAGE}
+        COMMAND ${CMAKE_COMMAND} -DTRACE=${trace} -DBUILD_DIR=${PROJECT_BINARY_DIR} -DNOTICE=${notice} -DPAGE=${test_PAGE}
             -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/check_notice.cmake)
     set_tests_properties(${name} PROPERTIES LABELS package TIMEOUT 60 FIXTURES_REQUIRED "${test_FIXTURES}")
 endfunction()
