@@ -51,8 +51,16 @@ const notForPage = {
 // without its line break, once more ends the input. A page that does not end it fails.
 const endsOfInput = 2;
 const { prompt_a: promptA, prompt_b: promptB, header } = said;
+// The page's status texts, read from the page's own block of them; each {name} takes a value.
+const statusTexts = JSON.parse(/<script type="application\/json" id="status-texts">([^<]*)<\/script>/
+    .exec(readFileSync(pagePath, "utf8"))?.[1] ?? "null");
+if (statusTexts === null) {
+    console.error(`${pagePath} has no block of status texts`);
+    exit(2);
+}
+const say = (name, values = {}) => statusTexts[name].replace(/\{(\w+)\}/g, (_, key) => values[key]);
 // The page's status line once the program has ended with <status>: in words, then the number.
-const ended = status => `Programul s-a incheiat ${status === 0 ? "normal" : "cu o eroare"} (starea de iesire ${status}).`;
+const ended = status => say("ended", { how: say(status === 0 ? "normally" : "withError"), code: status });
 // The line after the header, as a case of the table expects it.
 const powersOf = name => dialogueCase(casesFolder, name).stdout.slice(`${promptA}${promptB}${header}\n`.length);
 const firstPowers = powersOf("one_to_ten");
@@ -149,7 +157,7 @@ async function startLongScan(page, typeLine) {
 async function expectStopped(page, how) {
     const after = await read(page);
     expect(`state after ${how}`, after.state, "ended");
-    expect(`status after ${how}`, after.status, "Programul a fost oprit.");
+    expect(`status after ${how}`, after.status, say("stopped"));
     if (after.out.includes("1073741824")) throw new Failure(`${how} let the scan run to its end`);
     return after;
 }
@@ -288,7 +296,7 @@ const checks = {
         await runModule("AGFzbQEAAAABBAFgAAACEQEDZW52CWVsc2V3aGVyZQAAAwIBAAcKAQZfc3RhcnQAAQoGAQQAEAAL");
         const broken = await settle(page);
         expect("state after a module that cannot be instantiated", broken.state, "ended");
-        if (!broken.status.startsWith("Programul s-a oprit cu o eroare: ")) {
+        if (!broken.status.startsWith(say("failed", { message: "" }))) {
             throw new Failure(`the status after a module that cannot be instantiated: ${visible(broken.status)}`);
         }
         expect("focus after a module that cannot be instantiated", broken.focus, "again");
@@ -299,8 +307,7 @@ const checks = {
                         "AgoOAQwAQQBCAEFAEAAQAQs=");
         const lacking = await settle(page);
         expect("the status after a WASI function the page lacks", lacking.status,
-               `${ended(52)} ` +
-               "A cerut functii WASI pe care pagina nu le are: clock_time_get.");
+               ended(52) + say("missing", { names: "clock_time_get" }));
         expect("focus after a WASI function the page lacks", lacking.focus, "again");
         // The licences, behind a control of their own: puteri2's, and the notice released
         // beside the module, each as it stands.

@@ -1,10 +1,12 @@
 # SPDX-FileCopyrightText: 2026 The puteri2 authors
 # SPDX-License-Identifier: MIT
 # Checks what a Windows program says of itself, as read back by tests/windows/resources.cpp
-# under the emulator: the version resource's numbers and strings must carry the project's
-# version, and the manifest must run it as the invoking user on Windows 10 and 11.
+# under the emulator: every string of the version resource as the resource script RC
+# writes it, its numbers, which must carry the project's version, and the manifest, which
+# must run it as the invoking user on Windows 10 and 11.
 #
-#   cmake -DREADER=<resources.exe> -DPROGRAM=<puteri2.exe> [-DEMULATOR=<wine>] -DVERSION=<x.y.z> -P ...
+#   cmake -DREADER=<resources.exe> -DPROGRAM=<puteri2.exe> [-DEMULATOR=<wine>] -DVERSION=<x.y.z>
+#         -DRC=<the configured puteri2.rc> -P check_resources.cmake
 cmake_minimum_required(VERSION 3.25)
 
 execute_process(COMMAND ${EMULATOR} "${READER}" "${PROGRAM}"
@@ -17,16 +19,22 @@ set(expected
     "FILEVERSION=${VERSION}.0"
     "PRODUCTVERSION=${VERSION}.0"
     "Translation=041804b0"
-    "FileDescription=Puterile lui 2 dintre doua numere intregi"
     "FileVersion=${VERSION}"
-    "ProductName=puteri2"
     "ProductVersion=${VERSION}"
-    "OriginalFilename=puteri2.exe"
-    "LegalCopyright=Copyright \\(c\\) 2026 Autorii puteri2\\. Licenta MIT\\."
     "Manifest=.*<requestedExecutionLevel level=\"asInvoker\" uiAccess=\"false\"/>"
     # Windows 10 and 11 share one identifier.
     "Manifest=.*<supportedOS Id=\"{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}\"/>"
     "Manifest=.*<assemblyIdentity [^>]*version=\"${VERSION}\\.0\"")
+# Each string as the script writes it: VALUE "<name>", "<text>".
+file(STRINGS "${RC}" values REGEX "^ *VALUE \"[A-Za-z]+\", \"")
+if(values STREQUAL "")
+    message(FATAL_ERROR "${RC} gives no string of the version resource")
+endif()
+foreach(value IN LISTS values)
+    string(REGEX REPLACE "^ *VALUE \"([A-Za-z]+)\", \"([^\"]*)\".*$" "\\1=\\2" value "${value}")
+    string(REGEX REPLACE "[][()\\.*+?^$|{}]" "\\\\\\0" value "${value}")
+    list(APPEND expected "${value}")
+endforeach()
 set(report "")
 foreach(line IN LISTS expected)
     if(NOT read MATCHES "(^|\n)${line}")

@@ -60,7 +60,7 @@ int wmain(int argc, wchar_t** argv)
         return 1;
     }
     std::printf("Translation=%04x%04x\n", translations->language, translations->codepage);
-    for (const wchar_t* name : {L"FileDescription", L"FileVersion", L"ProductName", L"ProductVersion",
+    for (const wchar_t* name : {L"FileDescription", L"FileVersion", L"ProductName", L"ProductVersion", L"InternalName",
                                 L"OriginalFilename", L"LegalCopyright"}) {
         wchar_t path[128];
         swprintf(path, 128, L"\\StringFileInfo\\%04x%04x\\%ls", translations->language, translations->codepage, name);
