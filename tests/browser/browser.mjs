@@ -277,14 +277,14 @@ const checks = {
             loaded: performance.getEntriesByType("resource").map(entry => entry.name),
         }));
         expect("language", facts.lang, "ro");
-        expect("title", facts.title, "puteri2: puterile lui 2 dintre doua numere");
+        expect("title", facts.title, "puteri2: puterile lui 2 dintre două numere");
         expect("the transcript's role", facts.log, "log");
-        expect("the input's label", facts.label, "Valoarea ceruta");
+        expect("the input's label", facts.label, "Valoarea cerută");
         expect("a noscript text that names JavaScript", facts.noscript, true);
         const beyond = url => url !== pageUrl && !url.startsWith("blob:") && !url.startsWith("data:");
         expect("resources loaded beyond the page", facts.loaded.filter(beyond).join(" "), "");
         if (page.requests !== null) expect("requests beyond the page", page.requests.filter(beyond).join(" "), "");
-        // Modules other than the program, run by Porneste din nou in place of the page's own
+        // Modules other than the program, run by Pornește din nou in place of the page's own
         // (module, in the page's script), each written out byte by byte in base64 (see
         // worker.mjs for how such modules are made).
         const runModule = base64 => page.evaluate(bytes => {
@@ -292,7 +292,7 @@ const checks = {
             document.getElementById("again").click();
         }, base64);
         // One that needs a function from a module "env" cannot be instantiated: the run ends
-        // with a message in the status line, and Porneste din nou is offered.
+        // with a message in the status line, and Pornește din nou is offered.
         await runModule("AGFzbQEAAAABBAFgAAACEQEDZW52CWVsc2V3aGVyZQAAAwIBAAcKAQZfc3RhcnQAAQoGAQQAEAAL");
         const broken = await settle(page);
         expect("state after a module that cannot be instantiated", broken.state, "ended");
@@ -318,7 +318,7 @@ const checks = {
                      licence: document.getElementById("licence").textContent,
                      notice: document.getElementById("notice").textContent };
         });
-        expect("the licences' control", licences.label, "Licente");
+        expect("the licences' control", licences.label, "Licențe");
         expect("the licences shown after a click", licences.open, true);
         expect("puteri2's licence on the page", licences.licence,
                readFileSync(new URL("../../LICENSE", import.meta.url), "utf8").trimEnd());
@@ -411,11 +411,11 @@ const checks = {
         await keyboard("1");
         await phone.keyboard.press("Enter");
         await settle(page);
-        // "Sfarsit de intrare" sends 10 without a line break, then ends the input.
+        // "Sfârșit de intrare" sends 10 without a line break, then ends the input.
         await keyboard("10");
         await tap("#end-input");
         let now = await settle(page);
-        expect("the transcript after 10 and a tap on Sfarsit de intrare", now.transcript,
+        expect("the transcript after 10 and a tap on Sfârșit de intrare", now.transcript,
                `${promptA}1\n${promptB}10`);
         await tap("#end-input");
         now = await settle(page);
@@ -425,14 +425,14 @@ const checks = {
 
         await tap("#again");
         now = await settle(page);
-        expect("the transcript after a tap on Porneste din nou", now.transcript, promptA);
+        expect("the transcript after a tap on Pornește din nou", now.transcript, promptA);
         await startLongScan(page, async text => {
             await tap("#line");
             await keyboard(text);
             await phone.keyboard.press("Enter");
         });
         await tap("#stop");
-        await expectStopped(page, "a tap on Opreste");
+        await expectStopped(page, "a tap on Oprește");
     },
 };
 
