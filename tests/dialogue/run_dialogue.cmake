@@ -58,16 +58,26 @@ else()
     set(stdout_args OUTPUT_VARIABLE actual_stdout)
 endif()
 
-execute_process(
-    COMMAND ${launcher} ${EMULATOR} "${PROGRAM}" ${ARGS}
-    INPUT_FILE "${STDIN_FILE}"
-    ${stdout_args}
-    ERROR_VARIABLE actual_stderr
-    RESULT_VARIABLE actual_status
-    TIMEOUT ${TIMEOUT})
-
-if(DEFINED written)
-    file(READ "${written}" actual_stdout)
+macro(run_program)
+    execute_process(
+        COMMAND ${launcher} ${EMULATOR} "${PROGRAM}" ${ARGS}
+        INPUT_FILE "${STDIN_FILE}"
+        ${stdout_args}
+        ERROR_VARIABLE actual_stderr
+        RESULT_VARIABLE actual_status
+        TIMEOUT ${TIMEOUT})
+    if(DEFINED written)
+        file(READ "${written}" actual_stdout)
+    endif()
+endmacro()
+run_program()
+# The program writes its first prompt, or a message, before anything else, so a run with
+# neither and status 1 never reached it: under load, Wine now and then ends so, silently,
+# before the program starts. That start alone is tried once more.
+if(EMULATOR MATCHES "wine" AND actual_status STREQUAL "1" AND actual_stderr STREQUAL "" AND
+   "${actual_stdout}" STREQUAL "")
+    message(STATUS "Wine ended with status 1 before the program wrote anything; trying once more")
+    run_program()
 endif()
 
 set(report "")

@@ -108,13 +108,25 @@ void run_random(const options& opt)
     std::fflush(stdout);
     const answers answer(texts::read(opt.texts_file), opt.crlf);
     random_inputs cases(seed);
-    for (int n = 1; n <= opt.count; ++n) {
-        const auto [input, want] = cases.next(answer);
+    // The program writes its first prompt, or a message, before anything else, so a run
+    // with neither and status 1 never reached it: under load, Wine now and then ends so,
+    // silently, before the program starts. That start alone is tried once more.
+    const bool under_wine = opt.command.front().find("wine") != std::string::npos;
+    const auto run = [&](const std::string& input) {
         child program(opt.command);
         program.type(input);
         program.close_input();
+        return program.finish();
+    };
+    for (int n = 1; n <= opt.count; ++n) {
+        const auto [input, want] = cases.next(answer);
+        outcome got = run(input);
+        if (under_wine && got.status == 1 && got.out.empty() && got.err.empty()) {
+            std::printf("case %d: Wine ended with status 1 before the program wrote anything; trying once more\n", n);
+            got = run(input);
+        }
         try {
-            check(program.finish(), want, input);
+            check(got, want, input);
         } catch (const failure& e) {
             throw failure("case " + std::to_string(n) + " of seed " + std::to_string(seed) + ": " + e.what());
         }
