@@ -9,10 +9,11 @@
 # members), kept by cmake/LinkTrace.cmake: the notice's test reads that list, so that a
 # gap in the notice's reading of the map cannot hide.
 #
-#   puteri2_notice(<target> <notice file> <title> [HEADER <file>])
-#       the notice, made with the target; the target gets the property PUTERI2_LINK_TRACE
+#   puteri2_notice(<target> <notice file> <title> [HEADER <file>] [CRLF])
+#       the notice, made with the target, with CR LF line ends for Windows; the target gets
+#       the property PUTERI2_LINK_TRACE
 function(puteri2_notice target notice title)
-    cmake_parse_arguments(PARSE_ARGV 3 notice "" "HEADER" "")
+    cmake_parse_arguments(PARSE_ARGV 3 notice "CRLF" "HEADER" "")
     set(map ${CMAKE_CURRENT_BINARY_DIR}/${target}.map)
     set(trace ${CMAKE_CURRENT_BINARY_DIR}/${target}.trace)
     target_link_options(${target} PRIVATE LINKER:-Map=${map} LINKER:--trace,--trace)
@@ -25,7 +26,7 @@ function(puteri2_notice target notice title)
     endif()
     add_custom_command(OUTPUT ${notice}
         COMMAND ${CMAKE_COMMAND} -DMAP=${map} -DBUILD_DIR=${PROJECT_BINARY_DIR} -DOUTPUT=${notice}
-            "-DTITLE=${title}" ${header_option} -P ${PROJECT_SOURCE_DIR}/packaging/bundled.cmake
+            "-DTITLE=${title}" ${header_option} -DCRLF=${notice_CRLF} -P ${PROJECT_SOURCE_DIR}/packaging/bundled.cmake
         DEPENDS ${target} ${PROJECT_SOURCE_DIR}/packaging/bundled.cmake ${notice_HEADER}
         COMMENT "The notice of the code ${target} carries: ${notice}"
         VERBATIM)

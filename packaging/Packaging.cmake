@@ -36,7 +36,10 @@ puteri2_source_date_epoch(source_date_epoch)
 # asks.
 install(FILES README.md DESTINATION ${puteri2_doc_dir})
 if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
-    install(FILES LICENSE DESTINATION ${puteri2_doc_dir} RENAME LICENSE.txt)
+    # Every .txt of the zip has Windows line ends, as the manual's and the notice's have.
+    file(READ LICENSE licence)
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/LICENSE.txt CONTENT "${licence}" @ONLY NEWLINE_STYLE CRLF)
+    install(FILES ${PROJECT_BINARY_DIR}/LICENSE.txt DESTINATION ${puteri2_doc_dir})
     install(FILES ${PROJECT_BINARY_DIR}/NOTICE.txt DESTINATION ${puteri2_doc_dir})
     install(FILES CHANGELOG.md DESTINATION ${puteri2_doc_dir})
 else()

@@ -9,8 +9,9 @@
 #            puteri2_package_notice(<package> <text variable> <licences variable>)
 #            puteri2_licence_section(<licence file> <text variable>)
 #   script:  cmake -DMAP=<link map> -DBUILD_DIR=<folder> -DOUTPUT=<notice> -DTITLE=<first line>
-#                  [-DHEADER=<file>] -P bundled.cmake
-#            writes the notice: the title, the header's text, then each package's notices
+#                  [-DHEADER=<file>] [-DCRLF=ON] -P bundled.cmake
+#            writes the notice: the title, the header's text, then each package's notices;
+#            with CRLF, its lines end in CR LF, as a Windows text file's do
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
     cmake_minimum_required(VERSION 3.25)
 endif()
@@ -100,5 +101,8 @@ if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
             string(APPEND notice "\n${rule}\n${section}")
         endif()
     endforeach()
+    if(CRLF)
+        string(REPLACE "\n" "\r\n" notice "${notice}")
+    endif()
     file(WRITE "${OUTPUT}" "${notice}")
 endif()

@@ -81,6 +81,14 @@ set_tests_properties(package.member_order PROPERTIES LABELS package TIMEOUT 60)
 add_test(NAME package.documents
     COMMAND ${CMAKE_COMMAND} "-DFILES=${packaged_documents}" -P ${CMAKE_CURRENT_LIST_DIR}/check_files.cmake)
 set_tests_properties(package.documents PROPERTIES FIXTURES_REQUIRED unpacked LABELS package TIMEOUT 60)
+if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
+    # The zip's text files, as Notepad and the rest of Windows expect them.
+    set(text_files ${packaged_documents})
+    list(FILTER text_files INCLUDE REGEX "\\.txt$")
+    add_test(NAME package.line_ends
+        COMMAND ${CMAKE_COMMAND} "-DFILES=${text_files}" -P ${CMAKE_CURRENT_LIST_DIR}/check_line_ends.cmake)
+    set_tests_properties(package.line_ends PROPERTIES FIXTURES_REQUIRED unpacked LABELS package TIMEOUT 60)
+endif()
 
 if(NOT CMAKE_SYSTEM_NAME STREQUAL "Windows")
     add_test(NAME package.fields

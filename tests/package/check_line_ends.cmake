@@ -1,0 +1,26 @@
+# SPDX-FileCopyrightText: 2026 The puteri2 authors
+# SPDX-License-Identifier: MIT
+# Fails unless every line of each file named ends in CR LF, as Windows' own text files do.
+#
+#   cmake "-DFILES=<file>;<file>..." -P check_line_ends.cmake
+cmake_minimum_required(VERSION 3.25)
+
+set(report "")
+foreach(file IN LISTS FILES)
+    # In hexadecimal, a byte a pair: a line feed with no carriage return before it.
+    file(READ "${file}" hex HEX)
+    string(REGEX REPLACE "(..)" " \\1" bytes "${hex}")
+    string(REGEX MATCHALL " 0a" feeds "${bytes}")
+    string(REGEX MATCHALL " 0d 0a" breaks "${bytes}")
+    list(LENGTH feeds feeds)
+    list(LENGTH breaks breaks)
+    if(feeds EQUAL 0 OR NOT feeds EQUAL breaks)
+        math(EXPR bare "${feeds} - ${breaks}")
+        string(APPEND report "\n  ${file}: ${bare} of its ${feeds} line breaks are a line feed alone")
+    endif()
+endforeach()
+if(report)
+    message(FATAL_ERROR "Not every line ends in CR LF:${report}")
+endif()
+list(LENGTH FILES count)
+message("${count} files, every line ending in CR LF")
