@@ -1,15 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The puteri2 authors
 // SPDX-License-Identifier: MIT
 // Makes the self-contained page from its template: the Worker's code as it stands, the
-// WASI module in base64, puteri2's licence and the notice of the code the module carries,
-// so that the page needs no other file and loads nothing. The template's own comments,
+// WASI module in base64 and the module's notice (puteri2's licence, then the notices of
+// the code the module carries), so that the page needs no other file and loads nothing. The template's own comments,
 // those that begin "<!-- Template:", are left out of the page.
 //
-//   node embed.mjs <template.html> <worker.js> <module.wasm> <LICENSE> <notice> <page.html>
+//   node embed.mjs <template.html> <worker.js> <module.wasm> <notice> <page.html>
 import { readFile, writeFile } from "node:fs/promises";
 import { argv } from "node:process";
 
-const [template, worker, module, licence, notice, page] = argv.slice(2);
+const [template, worker, module, notice, page] = argv.slice(2);
 let html = await readFile(template, "utf8");
 const fill = (placeholder, text) => {
     if (!html.includes(placeholder)) throw new Error(`${template} has no ${placeholder} placeholder`);
@@ -20,9 +20,8 @@ const workerSource = (await readFile(worker, "utf8")).trimEnd();
 if (/<\/script/i.test(workerSource)) throw new Error(`${worker} holds "</script", which would end its element`);
 fill("@WORKER_SOURCE@", workerSource);
 fill("@MODULE_BASE64@", (await readFile(module)).toString("base64").replace(/.{1,76}/g, "$&\n").trimEnd());
-// The licences as text in the page, every character shown as it stands.
+// The notice as text in the page, every character shown as it stands.
 const escaped = text => text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;");
-fill("@LICENSE@", escaped((await readFile(licence, "utf8")).trimEnd()));
 fill("@NOTICE@", escaped(await readFile(notice, "utf8")));
 html = html.replace(/<!-- Template:[^]*?-->\n/g, "");
 await writeFile(page, html);

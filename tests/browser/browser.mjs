@@ -309,21 +309,24 @@ const checks = {
         expect("the status after a WASI function the page lacks", lacking.status,
                ended(52) + say("missing", { names: "clock_time_get" }));
         expect("focus after a WASI function the page lacks", lacking.focus, "again");
-        // The licences, behind a control of their own: puteri2's, and the notice released
-        // beside the module, each as it stands.
+        // The licences, behind a control of their own: the notice released beside the
+        // module, as it stands, which opens with puteri2's own licence.
         const licences = await page.evaluate(() => {
             const details = document.getElementById("licences");
             details.querySelector("summary").click();
             return { label: details.querySelector("summary").textContent, open: details.open,
-                     licence: document.getElementById("licence").textContent,
                      notice: document.getElementById("notice").textContent };
         });
         expect("the licences' control", licences.label, "Licențe");
         expect("the licences shown after a click", licences.open, true);
-        expect("puteri2's licence on the page", licences.licence,
-               readFileSync(new URL("../../LICENSE", import.meta.url), "utf8").trimEnd());
         expect("the notice on the page", licences.notice,
                readFileSync(pagePath.replace(/\.html$/, "-wasi-NOTICE.txt"), "utf8"));
+        // puteri2's licence comes first: the notice's first copyright line is in it.
+        const licence = readFileSync(new URL("../../LICENSE", import.meta.url), "utf8");
+        const at = licences.notice.indexOf(licence);
+        if (at === -1 || licences.notice.indexOf("Copyright") !== at + licence.indexOf("Copyright")) {
+            throw new Failure("the notice on the page does not open with puteri2's licence");
+        }
         // A phone's narrow screens: nothing is cut off.
         for (const width of [360, 320]) {
             await page.resize(width, 640);
