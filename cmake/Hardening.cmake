@@ -4,8 +4,9 @@
 # what Debian 12's dpkg-buildflags gives a package built with hardening=+all (stack
 # protector, fortified C library calls, format-string checks, a position-independent
 # program and a read-only relocation table bound at start-up), and two options its later
-# releases add, stack-clash probes and control-flow protection for the processor. The sanitizer build keeps its own options instead,
-# and Windows programs keep the linker's own (ASLR, DEP, high-entropy ASLR).
+# releases add, stack-clash probes and control-flow protection for the processor. The
+# sanitizer build keeps its own options instead, and Windows programs keep the linker's
+# own (ASLR, DEP, high-entropy ASLR).
 include(CheckPIESupported)
 
 function(puteri2_hardening target)
