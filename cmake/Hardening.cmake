@@ -1,6 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The puteri2 authors
 # SPDX-License-Identifier: MIT
-# The hardening of every Linux build of a program that users get or the suite tests:
+# The hardening of every Linux build of a program that users get or the suite tests, but
+# the Debian package's, which takes its flags from dpkg-buildflags (PUTERI2_HARDENING=OFF):
 # what Debian 12's dpkg-buildflags gives a package built with hardening=+all (stack
 # protector, fortified C library calls, format-string checks, a position-independent
 # program and a read-only relocation table bound at start-up), and two options its later
@@ -10,7 +11,7 @@
 include(CheckPIESupported)
 
 function(puteri2_hardening target)
-    if(NOT CMAKE_SYSTEM_NAME STREQUAL "Linux" OR PUTERI2_SANITIZE)
+    if(NOT CMAKE_SYSTEM_NAME STREQUAL "Linux" OR PUTERI2_SANITIZE OR NOT PUTERI2_HARDENING)
         return()
     endif()
     get_property(languages GLOBAL PROPERTY ENABLED_LANGUAGES)

@@ -1,39 +1,30 @@
 # SPDX-FileCopyrightText: 2026 The puteri2 authors
 # SPDX-License-Identifier: MIT
-# The packages `cpack` builds from the install rules: a .deb and a .tar.gz on Linux, a
-# .zip on Windows. Every date in them is the commit's (SOURCE_DATE_EPOCH), so two builds
-# of one commit give the same bytes.
+# The release files of a Linux or Windows build, each made by the tool its ecosystem makes
+# it with, the same bytes from every build of one commit:
+# - on Linux, the tarball puteri2-<version>-Linux-<processor>.tar.gz, with the static
+#   program (packaging/archive.cmake, GNU tar); and the Debian packages, which
+#   dpkg-buildpackage builds from the source tarball by debian/ (packaging/debian.cmake):
+#   natively the source package and the .deb, for arm64 the .deb alone;
+# - on Windows, the zip (packaging/archive.cmake, zip).
+# SHA256SUMS lists them. The targets are part of every build with PUTERI2_PACKAGES (the
+# package presets), and each can be built on its own.
 
-set(CPACK_PACKAGE_NAME puteri2)
-set(CPACK_PACKAGE_VENDOR "puteri2")
-set(CPACK_PACKAGE_CONTACT "puteri2 maintainers <puteri2@users.noreply.invalid>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-# Lines of at most 80 characters, as Debian's control file wants them.
-set(CPACK_PACKAGE_DESCRIPTION
-    "puteri2 asks, in Romanian, for two whole numbers a and b and lists every
-power of two between them, in ascending order. It tests every integer of the
-interval up to 1073741824, the largest power of two a 32-bit integer holds,
-comparing each with every doubling of a trial power from 2. Input it cannot
-read is refused with a message and exit status 1.")
-set(CPACK_STRIP_FILES ON)
-# The same modes in every package whatever the builder's umask (folders 0755, the .deb's
-# own members 0644), the same order of members whatever the builder's filesystem (sorted
-# by name); SHA256SUMS beside the packages.
-# Sorting the archives takes Python 3, which only cpack needs: without it, the program and
-# its tests build all the same, and cpack fails saying why.
-find_package(Python3 COMPONENTS Interpreter)
-set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/folder_modes.cmake)
-set(CPACK_POST_BUILD_SCRIPTS
-    ${CMAKE_CURRENT_LIST_DIR}/deb_member_modes.cmake
-    ${CMAKE_CURRENT_LIST_DIR}/sorted_members.cmake
-    ${CMAKE_CURRENT_LIST_DIR}/checksums.cmake)
-
-# The commit's date, read here and handed to cpack, which runs later and elsewhere.
+include(${CMAKE_CURRENT_LIST_DIR}/SourceTarball.cmake)
+# The commit's date, which every file of an archive carries.
 puteri2_source_date_epoch(source_date_epoch)
+set(all "")
+if(PUTERI2_PACKAGES)
+    set(all ALL)
+endif()
+set(puteri2_release_files "")
+if(PUTERI2_SOURCE_TARBALL AND puteri2_makes_source_tarball)
+    list(APPEND puteri2_release_files ${puteri2_source_tarball})
+endif()
 
-# The documents: the README everywhere; the licence and the changelog as each system
-# keeps them: on Windows as they are, beside the program, elsewhere as Debian's policy
-# asks.
+# The documents: the README everywhere; on Windows the licence and the changelog beside the
+# program; in the Linux tarball in its doc folder (component tarball, which `cmake
+# --install` leaves out: the Debian package has its own copyright file and changelogs).
 install(FILES README.md DESTINATION ${puteri2_doc_dir})
 if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
     # Every .txt of the zip has Windows line ends, as the manual's and the notice's have.
@@ -43,57 +34,115 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
     install(FILES ${PROJECT_BINARY_DIR}/NOTICE.txt DESTINATION ${puteri2_doc_dir})
     install(FILES CHANGELOG.md DESTINATION ${puteri2_doc_dir})
 else()
-    include(${CMAKE_CURRENT_LIST_DIR}/DebianDocuments.cmake)
-    puteri2_debian_documents(${puteri2_doc_dir} "${CPACK_PACKAGE_CONTACT}" "${source_date_epoch}")
+    install(FILES LICENSE CHANGELOG.md DESTINATION ${puteri2_doc_dir} COMPONENT tarball EXCLUDE_FROM_ALL)
 endif()
 
 if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
-    set(CPACK_GENERATOR ZIP)
-    set(CPACK_SYSTEM_NAME win64)
-    # The files sit at the zip's root: Explorer's Extract All makes the folder, named for
-    # the zip, and a folder of the same name inside it would only be in the way.
-    set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+    # The files sit at the zip's root: Extract All makes the folder, named for the zip.
+    find_program(ZIP zip)
+    set(puteri2_package ${PROJECT_BINARY_DIR}/puteri2-${PROJECT_VERSION}-win64.zip)
+    set(packer -DZIP=${ZIP})
+    if(NOT ZIP)
+        set(packer -DZIP=zip-not-found)
+    endif()
+    set(components Unspecified program)
+    set(archive ${puteri2_package})
+    set(archive_dependencies puteri2 puteri2-notice manual)
 else()
-    set(puteri2_static_tarball OFF)
-    set(CPACK_GENERATOR DEB TGZ)
+    find_program(TAR tar)
+    find_program(GZIP gzip REQUIRED)
     # The processor in the name keeps the tarballs of two architectures apart.
-    set(CPACK_SYSTEM_NAME ${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR})
-    # The .deb holds the dynamic program (the component "program"), the tarball the static
-    # one ("static", with NOTICE): each is one package of its components, chosen for each
-    # generator in CPackProjectConfig.cmake.
+    set(puteri2_tarball_name puteri2-${PROJECT_VERSION}-${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR})
+    set(archive ${PROJECT_BINARY_DIR}/${puteri2_tarball_name}.tar.gz)
+    set(packer -DTAR=${TAR} -DGZIP=${GZIP} -DTOP=${puteri2_tarball_name})
+    # The tarball holds the static program, or where this build cannot make one, the
+    # dynamic program (packaging/StaticProgram.cmake).
     include(${CMAKE_CURRENT_LIST_DIR}/StaticProgram.cmake)
     if(puteri2_static_program)
-        set(puteri2_static_tarball ON)
-        set(CPACK_DEB_COMPONENT_INSTALL ON)
-        set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
-        set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
+        set(components Unspecified tarball static)
+        set(archive_dependencies ${puteri2_static_program} ${puteri2_static_program}-notice manual)
+    else()
+        set(components Unspecified tarball program)
+        set(archive_dependencies puteri2 manual)
+    endif()
+endif()
+list(APPEND puteri2_release_files ${archive})
+get_filename_component(archive_name ${archive} NAME)
+add_custom_target(archive ${all}
+    COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${PROJECT_BINARY_DIR} "-DCOMPONENTS=${components}"
+        -DSTAGE=${PROJECT_BINARY_DIR}/archive-stage -DEPOCH=${source_date_epoch} -DOUTPUT=${archive} ${packer}
+        -P ${CMAKE_CURRENT_LIST_DIR}/archive.cmake
+    BYPRODUCTS ${archive}
+    COMMENT "Making ${archive_name}"
+    VERBATIM)
+add_dependencies(archive ${archive_dependencies})
+
+# The Debian packages, where dpkg-buildpackage and a source tarball are at hand: their
+# version is debian/changelog's newest, their architecture the target's by Debian's name.
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    find_program(DPKG_BUILDPACKAGE dpkg-buildpackage)
+    find_program(DPKG_PARSECHANGELOG dpkg-parsechangelog)
+    set(puteri2_debian_missing "")
+    if(NOT DPKG_BUILDPACKAGE OR NOT DPKG_PARSECHANGELOG)
+        set(puteri2_debian_missing "no dpkg-buildpackage (Debian: dpkg-dev and debhelper)")
+    elseif(NOT puteri2_makes_source_tarball)
+        set(puteri2_debian_missing "no source tarball to build it from: ${PROJECT_SOURCE_DIR} is no git clone")
+    endif()
+    if(CMAKE_CROSSCOMPILING AND CMAKE_SYSTEM_PROCESSOR STREQUAL "aarch64")
+        set(puteri2_debian_architecture arm64)
+    elseif(NOT CMAKE_CROSSCOMPILING)
+        find_program(DPKG dpkg)
+        if(DPKG)
+            execute_process(COMMAND ${DPKG} --print-architecture
+                OUTPUT_VARIABLE puteri2_debian_architecture OUTPUT_STRIP_TRAILING_WHITESPACE)
+        endif()
+    endif()
+    if(NOT puteri2_debian_missing AND NOT puteri2_debian_architecture)
+        set(puteri2_debian_missing "no Debian architecture known for ${CMAKE_SYSTEM_PROCESSOR}")
+    endif()
+    if(NOT puteri2_debian_missing)
+        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/debian/changelog)
+        execute_process(COMMAND ${DPKG_PARSECHANGELOG} --file ${PROJECT_SOURCE_DIR}/debian/changelog --show-field Version
+            OUTPUT_VARIABLE puteri2_debian_version OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+        # dpkg-buildpackage works in debian/; the release files are copied beside the others.
+        set(work ${PROJECT_BINARY_DIR}/debian)
+        set(name puteri2_${puteri2_debian_version})
+        set(puteri2_package ${PROJECT_BINARY_DIR}/${name}_${puteri2_debian_architecture}.deb)
+        set(puteri2_debian_changes ${work}/${name}_${puteri2_debian_architecture}.changes)
+        set(made ${puteri2_package})
+        set(arch_option "")
+        if(CMAKE_CROSSCOMPILING)
+            set(arch_option -DARCH=${puteri2_debian_architecture})
+        else()
+            # The source package: its description, the Debian changes and the upstream tarball.
+            string(REGEX REPLACE "-[^-]*$" "" upstream_version "${puteri2_debian_version}")
+            list(APPEND made ${PROJECT_BINARY_DIR}/${name}.dsc ${PROJECT_BINARY_DIR}/${name}.debian.tar.xz
+                ${PROJECT_BINARY_DIR}/puteri2_${upstream_version}.orig.tar.gz)
+        endif()
+        add_custom_command(OUTPUT ${made} ${puteri2_debian_changes}
+            COMMAND ${CMAKE_COMMAND} -DSOURCE_TARBALL=${puteri2_source_tarball} -DWORK=${work}
+                "-DRELEASE_FILES=${made}" -DDPKG_BUILDPACKAGE=${DPKG_BUILDPACKAGE} ${arch_option} -P ${CMAKE_CURRENT_LIST_DIR}/debian.cmake
+            DEPENDS ${puteri2_source_tarball} ${CMAKE_CURRENT_LIST_DIR}/debian.cmake
+            COMMENT "Building the Debian packages with dpkg-buildpackage from ${puteri2_source_tarball}"
+            VERBATIM)
+        add_custom_target(debian-packages ${all} DEPENDS ${made})
+        list(APPEND puteri2_release_files ${made})
+    else()
+        add_custom_target(debian-packages
+            COMMAND ${CMAKE_COMMAND} -E echo "No Debian packages: ${puteri2_debian_missing}" COMMAND false
+            VERBATIM)
+        message(STATUS "puteri2: no Debian packages: ${puteri2_debian_missing}")
     endif()
 endif()
 
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION utils)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The architecture by Debian's name: the target's for a cross build, else dpkg's own.
-if(CMAKE_CROSSCOMPILING AND CMAKE_SYSTEM_PROCESSOR STREQUAL "aarch64")
-    set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE arm64)
-elseif(NOT CMAKE_CROSSCOMPILING)
-    find_program(DPKG dpkg)
-    if(DPKG)
-        execute_process(COMMAND ${DPKG} --print-architecture
-            OUTPUT_VARIABLE CPACK_DEBIAN_PACKAGE_ARCHITECTURE OUTPUT_STRIP_TRAILING_WHITESPACE)
-    endif()
+# SHA256SUMS, beside the release files, in the form "sha256sum -c" reads.
+add_custom_target(checksums ${all}
+    COMMAND ${CMAKE_COMMAND} -DSUMS=${PROJECT_BINARY_DIR}/SHA256SUMS "-DFILES=${puteri2_release_files}"
+        -P ${CMAKE_CURRENT_LIST_DIR}/sha256sums.cmake
+    DEPENDS ${puteri2_release_files}
+    COMMENT "Writing SHA256SUMS"
+    VERBATIM)
+add_dependencies(checksums archive)
+if(TARGET source-tarball)
+    add_dependencies(checksums source-tarball)
 endif()
-
-# Where each package lands, for the tests that unpack it.
-if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
-    set(puteri2_package ${PROJECT_BINARY_DIR}/puteri2-${PROJECT_VERSION}-${CPACK_SYSTEM_NAME}.zip)
-else()
-    set(puteri2_package ${PROJECT_BINARY_DIR}/puteri2_${PROJECT_VERSION}_${CPACK_DEBIAN_PACKAGE_ARCHITECTURE}.deb)
-endif()
-
-set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/CPackProjectConfig.cmake)
-configure_file(${CMAKE_CURRENT_LIST_DIR}/CPackProjectConfig.cmake.in ${CPACK_PROJECT_CONFIG_FILE} @ONLY)
-
-include(CPack)
-include(${CMAKE_CURRENT_LIST_DIR}/SourceTarball.cmake)

@@ -19,9 +19,14 @@ if(PUTERI2_SOURCE_TARBALL)
     set(all ALL)
 endif()
 if(puteri2_makes_source_tarball)
+    # Written anew only when the commit's differs, so that what is built from it (the
+    # Debian packages) is not built again for the same commit.
     add_custom_target(source-tarball ${all}
         COMMAND ${GIT_EXECUTABLE} -C ${PROJECT_SOURCE_DIR} -c tar.umask=0022 archive --format=tar.gz
-            --prefix=${PROJECT_NAME}-${PROJECT_VERSION}/ --output=${puteri2_source_tarball} HEAD
+            --prefix=${PROJECT_NAME}-${PROJECT_VERSION}/ --output=${puteri2_source_tarball}.new HEAD
+        COMMAND ${CMAKE_COMMAND} -E copy_if_different ${puteri2_source_tarball}.new ${puteri2_source_tarball}
+        COMMAND ${CMAKE_COMMAND} -E rm ${puteri2_source_tarball}.new
+        BYPRODUCTS ${puteri2_source_tarball}
         COMMENT "Making the source tarball ${PROJECT_NAME}-${PROJECT_VERSION}.tar.gz from the commit checked out"
         VERBATIM)
 else()

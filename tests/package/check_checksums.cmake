@@ -1,6 +1,6 @@
 # SPDX-FileCopyrightText: 2026 The puteri2 authors
 # SPDX-License-Identifier: MIT
-# Checks the SHA256SUMS that cpack left beside the packages: every line in the form
+# Checks the SHA256SUMS that the build left beside the release files: every line in the form
 # "sha256sum -c" reads ("<64 hex digits>  <file name>"), every sum right, and every
 # package named.
 #
@@ -8,7 +8,7 @@
 cmake_minimum_required(VERSION 3.25)
 
 if(NOT EXISTS "${SUMS}")
-    message(FATAL_ERROR "no ${SUMS}: cpack wrote no checksums")
+    message(FATAL_ERROR "no ${SUMS}: the build wrote no checksums")
 endif()
 get_filename_component(folder "${SUMS}" DIRECTORY)
 file(READ "${SUMS}" text)

@@ -1,11 +1,12 @@
 # SPDX-FileCopyrightText: 2026 The puteri2 authors
 # SPDX-License-Identifier: MIT
-# Tests of the package cpack built (run after it: the package workflows test after
-# packaging): it is unpacked into a folder, never installed, and the program in it must
-# pass the table of dialogue cases and carry its hardening, and its documents must be
-# there; SHA256SUMS must hold the right sums; a .deb must carry the fields apt relies on,
-# pass lintian without a single tag, and both manual pages in it must render without a
-# warning. The Linux tarball's static program must pass the table too, natively or under
+# Tests of the release files the build made (packaging/Packaging.cmake): each package is
+# unpacked into a folder, never installed, and the program in it must pass the table of
+# dialogue cases and carry its hardening, and its documents must be there; SHA256SUMS must
+# hold the right sums, and every archive must list its members sorted by name. The .deb
+# must carry the fields apt relies on, and both manual pages in it must render without a
+# warning; lintian must find not a single tag in the .deb, the source package and the
+# .changes. The Linux tarball's static program must pass the table too, natively or under
 # qemu without the cross C library, need no interpreter and no shared library, and answer
 # in a root that holds nothing else. Every notice a release file carries must give the
 # notices of every package its program's link took. All of them carry the label "package".
@@ -45,29 +46,22 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
         ${folder}/puteri2.txt ${folder}/puteri2.ro.txt)
     puteri2_notice_test(package.notice ${folder}/NOTICE.txt TARGET puteri2 FIXTURES unpacked)
     set(header_reader -DOBJDUMP=${CMAKE_OBJDUMP})
-    set(packages ${puteri2_package})
 else()
-    set(packaged_program ${unpacked}/usr/bin/puteri2)
-    set(doc ${unpacked}/usr/share/doc/puteri2)
-    set(packaged_documents ${doc}/README.md ${doc}/copyright ${doc}/changelog.gz)
     set(header_reader -DREADELF=${CMAKE_READELF})
-    set(tarball ${PROJECT_BINARY_DIR}/puteri2-${PROJECT_VERSION}-${CPACK_SYSTEM_NAME}.tar.gz)
-    set(packages ${puteri2_package} ${tarball})
+    set(tarball ${PROJECT_BINARY_DIR}/${puteri2_tarball_name}.tar.gz)
+    if(puteri2_debian_missing)
+        puteri2_skipped_test(package.debian "no Debian packages: ${puteri2_debian_missing}" LABELS package)
+    else()
+        # The .deb as debhelper makes it: the README compressed, Debian's changelog beside
+        # the project's.
+        set(packaged_program ${unpacked}/usr/bin/puteri2)
+        set(doc ${unpacked}/usr/share/doc/puteri2)
+        set(packaged_documents ${doc}/README.md.gz ${doc}/copyright ${doc}/changelog.Debian.gz ${doc}/changelog.gz)
+    endif()
 endif()
-# The source tarball, where this tree can make one (see packaging/SourceTarball.cmake).
-if(PUTERI2_SOURCE_TARBALL AND puteri2_makes_source_tarball)
-    list(APPEND packages ${puteri2_source_tarball})
-endif()
-
-add_test(NAME package.unpack
-    COMMAND ${CMAKE_COMMAND} -DPACKAGE=${puteri2_package} -DDESTINATION=${unpacked}
-        -P ${CMAKE_CURRENT_LIST_DIR}/unpack_package.cmake)
-set_tests_properties(package.unpack PROPERTIES FIXTURES_SETUP unpacked LABELS package TIMEOUT 60)
-
-add_test(NAME package.hardening
-    COMMAND ${CMAKE_COMMAND} -DPROGRAM=${packaged_program} ${header_reader}
-        -P ${CMAKE_CURRENT_LIST_DIR}/check_hardening.cmake)
-set_tests_properties(package.hardening PROPERTIES FIXTURES_REQUIRED unpacked LABELS package TIMEOUT 60)
+set(packages ${puteri2_release_files})
+set(archives ${packages})
+list(FILTER archives INCLUDE REGEX "\\.(deb|tar\\.gz|zip)$")
 
 add_test(NAME package.checksums
     COMMAND ${CMAKE_COMMAND} "-DPACKAGES=${packages}" -DSUMS=${PROJECT_BINARY_DIR}/SHA256SUMS
@@ -75,12 +69,25 @@ add_test(NAME package.checksums
 set_tests_properties(package.checksums PROPERTIES LABELS package TIMEOUT 60)
 
 add_test(NAME package.member_order
-    COMMAND ${CMAKE_COMMAND} "-DARCHIVES=${packages}" -P ${CMAKE_CURRENT_LIST_DIR}/check_member_order.cmake)
+    COMMAND ${CMAKE_COMMAND} "-DARCHIVES=${archives}" -P ${CMAKE_CURRENT_LIST_DIR}/check_member_order.cmake)
 set_tests_properties(package.member_order PROPERTIES LABELS package TIMEOUT 60)
 
-add_test(NAME package.documents
-    COMMAND ${CMAKE_COMMAND} "-DFILES=${packaged_documents}" -P ${CMAKE_CURRENT_LIST_DIR}/check_files.cmake)
-set_tests_properties(package.documents PROPERTIES FIXTURES_REQUIRED unpacked LABELS package TIMEOUT 60)
+# The .deb or the zip, unpacked.
+if(DEFINED packaged_program)
+    add_test(NAME package.unpack
+        COMMAND ${CMAKE_COMMAND} -DPACKAGE=${puteri2_package} -DDESTINATION=${unpacked}
+            -P ${CMAKE_CURRENT_LIST_DIR}/unpack_package.cmake)
+    set_tests_properties(package.unpack PROPERTIES FIXTURES_SETUP unpacked LABELS package TIMEOUT 60)
+
+    add_test(NAME package.hardening
+        COMMAND ${CMAKE_COMMAND} -DPROGRAM=${packaged_program} ${header_reader}
+            -P ${CMAKE_CURRENT_LIST_DIR}/check_hardening.cmake)
+    set_tests_properties(package.hardening PROPERTIES FIXTURES_REQUIRED unpacked LABELS package TIMEOUT 60)
+
+    add_test(NAME package.documents
+        COMMAND ${CMAKE_COMMAND} "-DFILES=${packaged_documents}" -P ${CMAKE_CURRENT_LIST_DIR}/check_files.cmake)
+    set_tests_properties(package.documents PROPERTIES FIXTURES_REQUIRED unpacked LABELS package TIMEOUT 60)
+endif()
 if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
     # The zip's text files, as Notepad and the rest of Windows expect them.
     set(text_files ${packaged_documents})
@@ -88,21 +95,20 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
     add_test(NAME package.line_ends
         COMMAND ${CMAKE_COMMAND} "-DFILES=${text_files}" -P ${CMAKE_CURRENT_LIST_DIR}/check_line_ends.cmake)
     set_tests_properties(package.line_ends PROPERTIES FIXTURES_REQUIRED unpacked LABELS package TIMEOUT 60)
-endif()
-
-if(NOT CMAKE_SYSTEM_NAME STREQUAL "Windows")
+elseif(DEFINED packaged_program)
     add_test(NAME package.fields
-        COMMAND ${CMAKE_COMMAND} -DPACKAGE=${puteri2_package} -DVERSION=${PROJECT_VERSION}
-            -DARCHITECTURE=${CPACK_DEBIAN_PACKAGE_ARCHITECTURE}
+        COMMAND ${CMAKE_COMMAND} -DPACKAGE=${puteri2_package} -DVERSION=${puteri2_debian_version}
+            -DARCHITECTURE=${puteri2_debian_architecture}
             -P ${CMAKE_CURRENT_LIST_DIR}/check_deb_fields.cmake)
     set_tests_properties(package.fields PROPERTIES LABELS package TIMEOUT 60)
 
-    # Debian's own checks, every tag shown: any error, warning, info or pedantic tag fails,
-    # unless the package overrides it with its reason.
+    # Debian's own checks of the .changes, the source package it names (none for a
+    # cross-built .deb) and the .deb, every tag shown: any error, warning, info or pedantic
+    # tag fails, unless the package overrides it with its reason.
     find_program(LINTIAN lintian REQUIRED)
     add_test(NAME package.lintian
         COMMAND ${LINTIAN} --fail-on error,warning,info,pedantic --display-info --pedantic
-            --tag-display-limit 0 ${puteri2_package})
+            --tag-display-limit 0 ${puteri2_debian_changes})
     set_tests_properties(package.lintian PROPERTIES LABELS package TIMEOUT 120)
 
     find_program(MAN man REQUIRED)
@@ -122,7 +128,7 @@ endif()
 # The Linux tarball, unpacked apart: its program is the static one (packaging/StaticProgram.cmake).
 if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
     set(tarball_unpacked ${CMAKE_CURRENT_BINARY_DIR}/unpacked-tarball)
-    set(tarball_folder ${tarball_unpacked}/puteri2-${PROJECT_VERSION}-${CPACK_SYSTEM_NAME})
+    set(tarball_folder ${tarball_unpacked}/${puteri2_tarball_name})
     add_test(NAME package.tarball.unpack
         COMMAND ${CMAKE_COMMAND} -DPACKAGE=${tarball} -DDESTINATION=${tarball_unpacked}
             -P ${CMAKE_CURRENT_LIST_DIR}/unpack_package.cmake)
@@ -130,7 +136,7 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
 
     # Its documents, and with a static program the C library's notice and licence.
     set(tarball_doc ${tarball_folder}/share/doc/puteri2)
-    set(tarball_documents ${tarball_doc}/README.md ${tarball_doc}/copyright ${tarball_doc}/changelog.gz
+    set(tarball_documents ${tarball_doc}/README.md ${tarball_doc}/LICENSE ${tarball_doc}/CHANGELOG.md
         ${tarball_folder}/share/man/man1/puteri2.1.gz ${tarball_folder}/share/man/ro/man1/puteri2.1.gz)
     if(puteri2_static_program)
         list(APPEND tarball_documents ${tarball_doc}/NOTICE ${tarball_doc}/LGPL-2.1)

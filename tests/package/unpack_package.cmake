@@ -7,7 +7,7 @@
 cmake_minimum_required(VERSION 3.25)
 
 if(NOT EXISTS "${PACKAGE}")
-    message(FATAL_ERROR "no package at ${PACKAGE}: cpack has not built it")
+    message(FATAL_ERROR "no package at ${PACKAGE}: the build has not made it")
 endif()
 file(REMOVE_RECURSE "${DESTINATION}")
 file(MAKE_DIRECTORY "${DESTINATION}")
