@@ -4,6 +4,7 @@
 # them from the project's root.
 #
 #   $version                the release's version, from project(VERSION) in CMakeLists.txt
+#   $debian_version         the Debian package's, from debian/changelog: $version-<revision>
 #   text <name>             one of the program's texts, from tests/texts.txt
 #   dialogue_case <name> <part>  a case's stdin, stdout, stderr or status, from the table
 #   release_files <preset>  the files a package workflow made, from its SHA256SUMS
@@ -11,6 +12,10 @@
 
 version=$(sed -n 's/^project(puteri2 VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 [[ -n $version ]] || { echo "CMakeLists.txt names no version" >&2; exit 1; }
+# The Debian package's version: the upstream version and Debian's revision, from debian/changelog.
+debian_version=$(dpkg-parsechangelog --file debian/changelog --show-field Version)
+[[ $debian_version == "$version-"* ]] ||
+    { echo "debian/changelog's newest entry is $debian_version, not one of version $version" >&2; exit 1; }
 
 # The texts, read once, by the rule at the head of tests/texts.txt; ASCII ranges need the
 # C locale.

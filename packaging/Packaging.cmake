@@ -125,7 +125,9 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
             DEPENDS ${puteri2_source_tarball} ${CMAKE_CURRENT_LIST_DIR}/debian.cmake
             COMMENT "Building the Debian packages with dpkg-buildpackage from ${puteri2_source_tarball}"
             VERBATIM)
+        # The source tarball is made for it, whether or not it is a release file of this build.
         add_custom_target(debian-packages ${all} DEPENDS ${made})
+        add_dependencies(debian-packages source-tarball)
         list(APPEND puteri2_release_files ${made})
     else()
         add_custom_target(debian-packages
