@@ -76,5 +76,5 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/NOTICE.in ${PROJECT_BINARY_DIR}/static/
 puteri2_notice(puteri2-static ${PROJECT_BINARY_DIR}/static/NOTICE
     "puteri2 ${PROJECT_VERSION} for Linux on ${CMAKE_SYSTEM_PROCESSOR}: what bin/puteri2 carries of others' code"
     HEADER ${PROJECT_BINARY_DIR}/static/NOTICE.head)
-install(FILES ${PROJECT_BINARY_DIR}/static/NOTICE /usr/share/common-licenses/LGPL-2.1
+install(FILES ${PROJECT_BINARY_DIR}/static/NOTICE
     DESTINATION ${puteri2_doc_dir} COMPONENT static EXCLUDE_FROM_ALL)

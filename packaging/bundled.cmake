@@ -2,15 +2,14 @@
 # SPDX-License-Identifier: MIT
 # What a statically linked program carries of others' code, found from the link itself:
 # the linker's map names every object file and archive member it took; dpkg names the
-# Debian package that shipped each; that package's copyright file gives the notices, with
-# the texts of the licences it points to in /usr/share/common-licenses.
+# Debian package that shipped each, and its source package, the component;
+# components.cmake says what each component is, its copyright lines and its licence. The
+# notice gives a short section for each component, then each licence text once.
 #
 #   include: puteri2_bundled_packages(<map> <build folder> <packages variable>)
-#            puteri2_package_notice(<package> <text variable> <licences variable>)
-#            puteri2_licence_section(<licence file> <text variable>)
 #   script:  cmake -DMAP=<link map> -DBUILD_DIR=<folder> -DOUTPUT=<notice> -DTITLE=<first line>
 #                  [-DHEADER=<file>] [-DCRLF=ON] -P bundled.cmake
-#            writes the notice: the title, the header's text, then each package's notices;
+#            writes the notice: the title, the header's text, then each component's section;
 #            with CRLF, its lines end in CR LF, as a Windows text file's do
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
     cmake_minimum_required(VERSION 3.25)
@@ -54,52 +53,111 @@ function(puteri2_bundled_packages map build_dir out)
     set(${out} "${packages}" PARENT_SCOPE)
 endfunction()
 
-# A package's notices: its name and version and its copyright file; and the licences that
-# file names in /usr/share/common-licenses, whose texts the notice gives once, at its end.
-function(puteri2_package_notice package text_out licences_out)
+include(${CMAKE_CURRENT_LIST_DIR}/components.cmake)
+
+# A licence's text, by the name components.cmake gives it (see there), from the copyright
+# file of <package>, one of the packages that name it.
+function(puteri2_licence_text name package out)
     set(copyright /usr/share/doc/${package}/copyright)
-    if(NOT EXISTS ${copyright})
-        message(FATAL_ERROR "${package} has no ${copyright}: its notices are unknown")
+    if(EXISTS /usr/share/common-licenses/${name})
+        file(READ /usr/share/common-licenses/${name} text)
+    elseif(name STREQUAL "GCC-exception")
+        file(READ ${copyright} text)
+        if(NOT text MATCHES "GCC RUNTIME LIBRARY EXCEPTION\n.*requirements of the license of GCC\\.\n")
+            message(FATAL_ERROR "${copyright} holds no GCC Runtime Library Exception")
+        endif()
+        set(text "${CMAKE_MATCH_0}")
+    else()
+        # A paragraph "License: <name>" and its text, each line indented, "." for an empty one.
+        file(READ ${copyright} text)
+        string(REPLACE "\n" "\n\n" spaced "\n${text}\n")
+        if(NOT spaced MATCHES "\nLicense: ${name}\n\n(( [^\n]*\n\n)+)")
+            message(FATAL_ERROR "${copyright} gives no text of the licence ${name}")
+        endif()
+        string(REPLACE "\n\n" "\n" text "${CMAKE_MATCH_1}")
+        string(REGEX REPLACE "(^|\n) \\.?" "\\1" text "${text}")
     endif()
-    execute_process(COMMAND ${DPKG_QUERY} --show "--showformat=\${Version}" ${package}
-        OUTPUT_VARIABLE version OUTPUT_STRIP_TRAILING_WHITESPACE)
-    file(READ ${copyright} notices)
-    string(REGEX MATCHALL "/usr/share/common-licenses/[A-Za-z0-9.+_-]*[A-Za-z0-9+]" licences "${notices}")
-    cmake_host_system_information(RESULT system QUERY DISTRIB_PRETTY_NAME)
-    set(${text_out} "${package}, version ${version}, from ${system}\n\n${notices}" PARENT_SCOPE)
-    set(${licences_out} "${licences}" PARENT_SCOPE)
+    string(REGEX REPLACE "\n+$" "\n" text "${text}")
+    set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
-# A licence's text as the notice gives it, under its path.
-function(puteri2_licence_section licence text_out)
-    file(READ ${licence} licence_text)
-    set(${text_out} "${licence}\n\n${licence_text}" PARENT_SCOPE)
+# A component's section: what it is, the Debian packages it came from, its copyright
+# lines, its licence, and where its source is: Debian's source package at the exact
+# version, which Debian's snapshot archive keeps.
+function(puteri2_component_section source version packages system out)
+    get_property(name GLOBAL PROPERTY puteri2_component_${source}_NAME)
+    if(NOT name)
+        message(FATAL_ERROR "the link took ${packages}, of Debian's source package ${source}, which "
+            "packaging/components.cmake does not describe: its notices are unknown")
+    endif()
+    foreach(field COPYRIGHT LICENCE TEXTS)
+        get_property(${field} GLOBAL PROPERTY puteri2_component_${source}_${field})
+    endforeach()
+    set(from "")
+    foreach(package IN LISTS packages)
+        execute_process(COMMAND ${DPKG_QUERY} --show "--showformat=\${Version}" ${package}
+            OUTPUT_VARIABLE package_version OUTPUT_STRIP_TRAILING_WHITESPACE)
+        string(APPEND from "  ${package}, version ${package_version}, from ${system}\n")
+    endforeach()
+    list(JOIN COPYRIGHT "\n" copyright)
+    list(JOIN TEXTS ", " texts)
+    # The version in a URL: an epoch's colon and a plus escaped.
+    string(REPLACE ":" "%3A" url_version "${version}")
+    string(REPLACE "+" "%2B" url_version "${url_version}")
+    string(SUBSTRING "${name}" 0 1 first)
+    string(TOUPPER "${first}" first)
+    string(SUBSTRING "${name}" 1 -1 rest)
+    string(CONCAT section "${first}${rest}.\n"
+        "Taken from these Debian packages:\n${from}"
+        "${copyright}\n"
+        "Licence: ${LICENCE}. Its text follows below: ${texts}.\n"
+        "Source: Debian's source package ${source}, version ${version}, at\n"
+        "  https://snapshot.debian.org/package/${source}/${url_version}/\n")
+    set(${out} "${section}" PARENT_SCOPE)
 endfunction()
 
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
     puteri2_bundled_packages("${MAP}" "${BUILD_DIR}" packages)
-    string(REPLACE ";" ", " names "${packages}")
-    set(rule "=================================================================")
+    cmake_host_system_information(RESULT system QUERY DISTRIB_PRETTY_NAME)
+    # The packages by their source package, which is the component.
+    set(sources "")
+    foreach(package IN LISTS packages)
+        execute_process(COMMAND ${DPKG_QUERY} --show "--showformat=\${source:Package} \${source:Version}" ${package}
+            OUTPUT_VARIABLE source OUTPUT_STRIP_TRAILING_WHITESPACE)
+        string(REPLACE " " ";" source "${source}")
+        list(GET source 0 name)
+        list(GET source 1 version)
+        list(APPEND sources ${name})
+        list(APPEND packages_of_${name} ${package})
+        set(version_of_${name} ${version})
+    endforeach()
+    list(REMOVE_DUPLICATES sources)
+    list(SORT sources)
+
+    set(rule "------------------------------------------------------------------------")
     set(notice "${TITLE}\n")
     if(HEADER)
         file(READ "${HEADER}" header)
         string(APPEND notice "\n${header}")
     endif()
-    string(APPEND notice "\nIt holds code from these Debian packages, as the link took it: ${names}.\n"
-        "Each package's copyright file follows, then the texts of the licences they name.\n")
-    set(all_licences "")
-    foreach(package IN LISTS packages)
-        puteri2_package_notice(${package} text licences)
-        string(APPEND notice "\n${rule}\n${text}")
-        list(APPEND all_licences ${licences})
+    list(JOIN sources ", " names)
+    string(APPEND notice "\nIt holds code of others, as its link took it from ${system}: ${names}. "
+        "Each has a short section below; the texts of their licences follow, each once.\n")
+    set(texts "")
+    foreach(source IN LISTS sources)
+        puteri2_component_section(${source} ${version_of_${source}} "${packages_of_${source}}" "${system}" section)
+        string(APPEND notice "\n${rule}\n${section}")
+        get_property(names GLOBAL PROPERTY puteri2_component_${source}_TEXTS)
+        foreach(name IN LISTS names)
+            if(NOT name IN_LIST texts)
+                list(APPEND texts ${name})
+                list(GET packages_of_${source} 0 package_of_${name})
+            endif()
+        endforeach()
     endforeach()
-    list(REMOVE_DUPLICATES all_licences)
-    list(SORT all_licences)
-    foreach(licence IN LISTS all_licences)
-        if(EXISTS ${licence})
-            puteri2_licence_section(${licence} section)
-            string(APPEND notice "\n${rule}\n${section}")
-        endif()
+    foreach(name IN LISTS texts)
+        puteri2_licence_text(${name} ${package_of_${name}} text)
+        string(APPEND notice "\n${rule}\nLicence text: ${name}\n\n${text}")
     endforeach()
     if(CRLF)
         string(REPLACE "\n" "\r\n" notice "${notice}")

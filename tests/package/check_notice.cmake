@@ -1,8 +1,9 @@
 # SPDX-FileCopyrightText: 2026 The puteri2 authors
 # SPDX-License-Identifier: MIT
 # A release file's notice names every Debian package whose code the link took, with the
-# package's version and the texts of the licences its copyright file names: a component
-# missing from the notice fails. What the link took is read from the linker's own list of
+# package's version and where its source is (Debian's source package at its exact
+# version), and gives once each licence text its sections point to, in under 100000
+# characters: a component missing from the notice fails. What the link took is read from the linker's own list of
 # the files and archive members it took (--trace), not from the map the notice is made
 # from, and nothing of the notice's maker is used here. In a page, the notice is the text
 # of its element #notice.
@@ -67,21 +68,33 @@ foreach(file IN LISTS taken)
     if(at EQUAL -1)
         string(APPEND report "\n  ${package} ${version}, whose ${file} the link took")
     endif()
-    # The licences its copyright file names, each by its first line of text.
-    file(READ /usr/share/doc/${package}/copyright copyright)
-    string(REGEX MATCHALL "/usr/share/common-licenses/[A-Za-z0-9.+_-]*[A-Za-z0-9+]" licences "${copyright}")
-    list(REMOVE_DUPLICATES licences)
-    foreach(licence IN LISTS licences)
-        if(EXISTS "${licence}")
-            file(STRINGS "${licence}" first REGEX "[^ \t]" LIMIT_COUNT 1)
-            string(STRIP "${first}" first)
-            string(FIND "${notice}" "${first}" at)
-            if(at EQUAL -1)
-                string(APPEND report "\n  the text of ${licence}, which ${package}'s copyright file names")
-            endif()
+    # Where its source is: Debian's source package at its exact version, in the snapshot archive.
+    execute_process(COMMAND ${DPKG_QUERY} --show "--showformat=\${source:Package}/\${source:Version}" ${package}
+        OUTPUT_VARIABLE source OUTPUT_STRIP_TRAILING_WHITESPACE)
+    string(REPLACE ":" "%3A" source "${source}")
+    string(REPLACE "+" "%2B" source "${source}")
+    string(FIND "${notice}" "https://snapshot.debian.org/package/${source}/" at)
+    if(at EQUAL -1)
+        string(APPEND report "\n  where the source of ${package} is: https://snapshot.debian.org/package/${source}/")
+    endif()
+endforeach()
+# Every licence text a section points to follows, once; and the whole reads in minutes.
+string(REGEX MATCHALL "Its text follows below: [^\n]*\\." pointers "${notice}")
+foreach(pointer IN LISTS pointers)
+    string(REGEX REPLACE "^Its text follows below: (.*)\\.$" "\\1" names "${pointer}")
+    string(REPLACE ", " ";" names "${names}")
+    foreach(name IN LISTS names)
+        string(REGEX MATCHALL "\nLicence text: ${name}\r?\n\r?\n[^\r\n]" texts "${notice}")
+        list(LENGTH texts count)
+        if(NOT count EQUAL 1)
+            string(APPEND report "\n  the licence text ${name} once (it is there ${count} times)")
         endif()
     endforeach()
 endforeach()
+string(LENGTH "${notice}" size)
+if(size GREATER 100000)
+    string(APPEND report "\n  a length a person reads: it has ${size} characters, more than 100000")
+endif()
 if(report)
     message(FATAL_ERROR "${NOTICE} lacks what the link took (${TRACE}):${report}")
 endif()

@@ -134,12 +134,12 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
             -P ${CMAKE_CURRENT_LIST_DIR}/unpack_package.cmake)
     set_tests_properties(package.tarball.unpack PROPERTIES FIXTURES_SETUP unpacked_tarball LABELS package TIMEOUT 60)
 
-    # Its documents, and with a static program the C library's notice and licence.
+    # Its documents, and with a static program the notice of what it carries.
     set(tarball_doc ${tarball_folder}/share/doc/puteri2)
     set(tarball_documents ${tarball_doc}/README.md ${tarball_doc}/LICENSE ${tarball_doc}/CHANGELOG.md
         ${tarball_folder}/share/man/man1/puteri2.1.gz ${tarball_folder}/share/man/ro/man1/puteri2.1.gz)
     if(puteri2_static_program)
-        list(APPEND tarball_documents ${tarball_doc}/NOTICE ${tarball_doc}/LGPL-2.1)
+        list(APPEND tarball_documents ${tarball_doc}/NOTICE)
     endif()
     add_test(NAME package.tarball.documents
         COMMAND ${CMAKE_COMMAND} "-DFILES=${tarball_documents}" -P ${CMAKE_CURRENT_LIST_DIR}/check_files.cmake)
