@@ -68,10 +68,11 @@ function(puteri2_licence_text name package out)
         endif()
         set(text "${CMAKE_MATCH_0}")
     else()
-        # A paragraph "License: <name>" and its text, each line indented, "." for an empty one.
+        # The first paragraph "License: <name>" with a text, each line indented, "." for an
+        # empty one.
         file(READ ${copyright} text)
         string(REPLACE "\n" "\n\n" spaced "\n${text}\n")
-        if(NOT spaced MATCHES "\nLicense: ${name}\n\n(( [^\n]*\n\n)+)")
+        if(NOT spaced MATCHES "\nLicense: ${name}\n\n( [^\n]*[^ \n][^\n]*\n\n( [^\n]*\n\n)*)")
             message(FATAL_ERROR "${copyright} gives no text of the licence ${name}")
         endif()
         string(REPLACE "\n\n" "\n" text "${CMAKE_MATCH_1}")
@@ -127,6 +128,18 @@ if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
         string(REPLACE " " ";" source "${source}")
         list(GET source 0 name)
         list(GET source 1 version)
+        # A cross package (libc6-dev-arm64-cross, 2.36-8cross1) is built from another
+        # source package, which carries the real one: its version names it.
+        execute_process(COMMAND ${DPKG_QUERY} --show "--showformat=\${Version}" ${package}
+            OUTPUT_VARIABLE package_version OUTPUT_STRIP_TRAILING_WHITESPACE)
+        if(package_version MATCHES "^(.+)cross[0-9]+$")
+            get_property(name GLOBAL PROPERTY puteri2_component_${name}_SAME_AS)
+            set(version "${CMAKE_MATCH_1}")
+            if(NOT name)
+                message(FATAL_ERROR "the link took the cross package ${package}, of Debian's source package "
+                    "${source}, which packaging/components.cmake does not describe: its notices are unknown")
+            endif()
+        endif()
         list(APPEND sources ${name})
         list(APPEND packages_of_${name} ${package})
         set(version_of_${name} ${version})

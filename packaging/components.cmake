@@ -6,13 +6,15 @@
 # the notice's end. A text is named as /usr/share/common-licenses names it, as the
 # package's machine-readable copyright file names a "License:" paragraph, or GCC-exception
 # for the GCC Runtime Library Exception, read from the package's copyright file.
-# A source package missing here stops the notice's build, naming it.
+# A source package missing here stops the notice's build, naming it. A cross package's
+# source (cross-toolchain-base, say) is named as the same as the real one it is built from.
 #
 #   puteri2_component(<source package> NAME <text> COPYRIGHT <line>... LICENCE <text> TEXTS <name>...)
+#   puteri2_component(<cross source package> SAME_AS <source package>)
 
 function(puteri2_component source)
-    cmake_parse_arguments(PARSE_ARGV 1 component "" "NAME;LICENCE" "COPYRIGHT;TEXTS")
-    foreach(field NAME LICENCE COPYRIGHT TEXTS)
+    cmake_parse_arguments(PARSE_ARGV 1 component "" "NAME;LICENCE;SAME_AS" "COPYRIGHT;TEXTS")
+    foreach(field NAME LICENCE COPYRIGHT TEXTS SAME_AS)
         set_property(GLOBAL PROPERTY puteri2_component_${source}_${field} "${component_${field}}")
     endforeach()
 endfunction()
@@ -28,6 +30,9 @@ puteri2_component(gcc-12
     COPYRIGHT "Copyright (C) 1987-2022 Free Software Foundation, Inc."
     LICENCE "the GNU General Public License, version 3 or later, with the GCC Runtime Library Exception, version 3.1"
     TEXTS GPL-3 GCC-exception)
+# Their cross packages, for aarch64.
+puteri2_component(cross-toolchain-base SAME_AS glibc)
+puteri2_component(gcc-12-cross SAME_AS gcc-12)
 
 # The Windows program.
 puteri2_component(gcc-mingw-w64

@@ -71,10 +71,14 @@ foreach(file IN LISTS taken)
     # Where its source is: Debian's source package at its exact version, in the snapshot archive.
     execute_process(COMMAND ${DPKG_QUERY} --show "--showformat=\${source:Package}/\${source:Version}" ${package}
         OUTPUT_VARIABLE source OUTPUT_STRIP_TRAILING_WHITESPACE)
+    # A cross package (2.36-8cross1) is of the source its version carries, by any name.
+    if(version MATCHES "^(.+)cross[0-9]+$")
+        set(source "[^/]+/${CMAKE_MATCH_1}")
+    endif()
     string(REPLACE ":" "%3A" source "${source}")
     string(REPLACE "+" "%2B" source "${source}")
-    string(FIND "${notice}" "https://snapshot.debian.org/package/${source}/" at)
-    if(at EQUAL -1)
+    string(REPLACE "." "\\." source "${source}")
+    if(NOT notice MATCHES "https://snapshot\\.debian\\.org/package/${source}/")
         string(APPEND report "\n  where the source of ${package} is: https://snapshot.debian.org/package/${source}/")
     endif()
 endforeach()
