@@ -7,8 +7,11 @@
 # Any commit configures and builds; only the release step requires a release.
 #
 #   include: puteri2_changelog_entry(<date variable> <items variable>)
-#   script:  cmake -DCHANGELOG=<CHANGELOG.md> -DVERSION=<x.y.z> -P Changelog.cmake
-#            fails unless the newest entry is the version's, dated, with its changes
+#   script:  cmake -DCHANGELOG=<CHANGELOG.md> -DVERSION=<x.y.z> [-DDEBIAN_CHANGELOG=<debian/changelog>]
+#                  -P Changelog.cmake
+#            fails unless the newest entry is the version's, dated, with its changes, and
+#            the Debian changelog's newest entry is of the version too, released (not
+#            UNRELEASED) on the same day
 
 # The newest entry of <changelog>: its heading, its date (empty while unreleased) and its
 # bullets; a malformed changelog fails.
@@ -63,6 +66,33 @@ function(puteri2_changelog_entry date_out items_out)
     set(${items_out} "${items}" PARENT_SCOPE)
 endfunction()
 
+# The Debian changelog's newest entry, at a release: the version's, with a Debian revision,
+# for a distribution, dated the day of <date>.
+function(puteri2_check_debian_release debian_changelog version date)
+    file(READ ${debian_changelog} text)
+    string(REGEX MATCH "^[^\n]*" first "${text}")
+    string(REPLACE "." "\\." version_pattern "${version}")
+    if(NOT first MATCHES "^puteri2 \\(${version_pattern}-[0-9]+\\) ([a-z-]+|UNRELEASED);")
+        message(FATAL_ERROR "no release of ${version}: ${debian_changelog}'s newest entry is \"${first}\", "
+            "not one of puteri2 ${version}-<revision> (see MAINTAINING.md, Making a release)")
+    elseif(CMAKE_MATCH_1 STREQUAL "UNRELEASED")
+        message(FATAL_ERROR "no release of ${version}: ${debian_changelog}'s newest entry is UNRELEASED")
+    endif()
+    string(REGEX MATCH "\n -- [^\n]*" trailer "${text}")
+    string(REGEX MATCH "^([0-9]+)-([0-9]+)-([0-9]+)$" unused "${date}")
+    set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+    math(EXPR month "${CMAKE_MATCH_2} - 1")
+    list(GET months ${month} month)
+    math(EXPR day "${CMAKE_MATCH_3}")
+    if(NOT trailer MATCHES ", 0?${day} ${month} ${CMAKE_MATCH_1} ")
+        message(FATAL_ERROR "${debian_changelog}'s newest entry is dated \"${trailer}\", not ${date}")
+    endif()
+endfunction()
+
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
     puteri2_check_release("${CHANGELOG}" "${VERSION}")
+    if(DEBIAN_CHANGELOG)
+        puteri2_read_newest_entry("${CHANGELOG}" heading date items)
+        puteri2_check_debian_release("${DEBIAN_CHANGELOG}" "${VERSION}" "${date}")
+    endif()
 endif()
