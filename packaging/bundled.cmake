@@ -82,6 +82,30 @@ function(puteri2_licence_text name package out)
     set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
+# <text> as lines of at most 80 characters, broken at blanks, each following line
+# indented by <indent>.
+function(puteri2_wrap text indent out)
+    # Words as a list, a semicolon of the text kept apart from the list's.
+    string(ASCII 1 semicolon)
+    string(REPLACE ";" "${semicolon}" text "${text}")
+    string(REPLACE " " ";" words "${text}")
+    set(wrapped "")
+    set(line "")
+    foreach(word IN LISTS words)
+        string(LENGTH "${line} ${word}" length)
+        if(line STREQUAL "")
+            set(line "${word}")
+        elseif(length GREATER 80)
+            string(APPEND wrapped "${line}\n")
+            set(line "${indent}${word}")
+        else()
+            string(APPEND line " ${word}")
+        endif()
+    endforeach()
+    string(REPLACE "${semicolon}" ";" wrapped "${wrapped}${line}")
+    set(${out} "${wrapped}" PARENT_SCOPE)
+endfunction()
+
 # A component's section: what it is, the Debian packages it came from, its copyright
 # lines, its licence, and where its source is: Debian's source package at the exact
 # version, which Debian's snapshot archive keeps.
@@ -98,7 +122,8 @@ function(puteri2_component_section source version packages system out)
     foreach(package IN LISTS packages)
         execute_process(COMMAND ${DPKG_QUERY} --show "--showformat=\${Version}" ${package}
             OUTPUT_VARIABLE package_version OUTPUT_STRIP_TRAILING_WHITESPACE)
-        string(APPEND from "  ${package}, version ${package_version}, from ${system}\n")
+        puteri2_wrap("${package}, version ${package_version}, from ${system}" "    " line)
+        string(APPEND from "  ${line}\n")
     endforeach()
     list(JOIN COPYRIGHT "\n" copyright)
     list(JOIN TEXTS ", " texts)
@@ -108,10 +133,12 @@ function(puteri2_component_section source version packages system out)
     string(SUBSTRING "${name}" 0 1 first)
     string(TOUPPER "${first}" first)
     string(SUBSTRING "${name}" 1 -1 rest)
-    string(CONCAT section "${first}${rest}.\n"
+    puteri2_wrap("${first}${rest}." "" name)
+    puteri2_wrap("Licence: ${LICENCE}. Its text follows below: ${texts}." "  " licence)
+    string(CONCAT section "${name}\n"
         "Taken from these Debian packages:\n${from}"
         "${copyright}\n"
-        "Licence: ${LICENCE}. Its text follows below: ${texts}.\n"
+        "${licence}\n"
         "Source: Debian's source package ${source}, version ${version}, at\n"
         "  https://snapshot.debian.org/package/${source}/${url_version}/\n")
     set(${out} "${section}" PARENT_SCOPE)
@@ -154,8 +181,8 @@ if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
         string(APPEND notice "\n${header}")
     endif()
     list(JOIN sources ", " names)
-    string(APPEND notice "\nIt holds code of others, as its link took it from ${system}: ${names}. "
-        "Each has a short section below; the texts of their licences follow, each once.\n")
+    puteri2_wrap("It holds code of others, as its link took it from ${system}: ${names}. Each has a short section below; the texts of their licences follow, each once." "" summary)
+    string(APPEND notice "\n${summary}\n")
     set(texts "")
     foreach(source IN LISTS sources)
         puteri2_component_section(${source} ${version_of_${source}} "${packages_of_${source}}" "${system}" section)
