@@ -23,6 +23,9 @@ set(root "${STAGE}")
 if(DEFINED TOP)
     set(root "${STAGE}/${TOP}")
 endif()
+# The commit's time for what the install runs too: strip, rewriting a Windows program,
+# writes SOURCE_DATE_EPOCH's time in its header, else the time of day.
+set(ENV{SOURCE_DATE_EPOCH} "${EPOCH}")
 foreach(component IN LISTS COMPONENTS)
     execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD_DIR}" --component ${component} --prefix "${root}" --strip
         OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
