@@ -121,7 +121,8 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
         endif()
         add_custom_command(OUTPUT ${made} ${puteri2_debian_changes}
             COMMAND ${CMAKE_COMMAND} -DSOURCE_TARBALL=${puteri2_source_tarball} -DWORK=${work}
-                "-DRELEASE_FILES=${made}" -DDPKG_BUILDPACKAGE=${DPKG_BUILDPACKAGE} ${arch_option} -P ${CMAKE_CURRENT_LIST_DIR}/debian.cmake
+                "-DRELEASE_FILES=${made}" -DDPKG_BUILDPACKAGE=${DPKG_BUILDPACKAGE} ${arch_option}
+                -P ${CMAKE_CURRENT_LIST_DIR}/debian.cmake
             DEPENDS ${puteri2_source_tarball} ${CMAKE_CURRENT_LIST_DIR}/debian.cmake
             COMMENT "Building the Debian packages with dpkg-buildpackage from ${puteri2_source_tarball}"
             VERBATIM)

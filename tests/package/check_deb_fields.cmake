@@ -5,7 +5,7 @@
 # C library it was linked against), which the oldest systems the README names must
 # satisfy: Ubuntu 22.04 has the C library 2.35, Debian 12 2.36.
 #
-#   cmake -DPACKAGE=<file.deb> -DVERSION=<x.y.z> -DARCHITECTURE=<dpkg name> -P check_deb_fields.cmake
+#   cmake -DPACKAGE=<file.deb> -DVERSION=<Debian version> -DARCHITECTURE=<dpkg name> -P check_deb_fields.cmake
 cmake_minimum_required(VERSION 3.25)
 
 find_program(DPKG_DEB dpkg-deb REQUIRED)

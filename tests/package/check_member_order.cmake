@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # Fails unless every archive lists its members sorted by name, as two builders whose
 # filesystems list folders in different orders must both get them: a .deb's data
-# archive, a .tar.gz or a .zip.
+# archive, a .tar.gz, a .tar.xz or a .zip.
 #
 #   cmake "-DARCHIVES=<archive>;<archive>..." -P check_member_order.cmake
 cmake_minimum_required(VERSION 3.25)

@@ -61,7 +61,7 @@ else()
 endif()
 set(packages ${puteri2_release_files})
 set(archives ${packages})
-list(FILTER archives INCLUDE REGEX "\\.(deb|tar\\.gz|zip)$")
+list(FILTER archives INCLUDE REGEX "\\.(deb|tar\\.gz|tar\\.xz|zip)$")
 
 add_test(NAME package.checksums
     COMMAND ${CMAKE_COMMAND} "-DPACKAGES=${packages}" -DSUMS=${PROJECT_BINARY_DIR}/SHA256SUMS
