@@ -11,8 +11,11 @@ cmake_minimum_required(VERSION 3.25)
 string(ASCII 8 backspace)
 set(report "")
 foreach(width RANGE 60 120)
+    # man-db's sandbox of its filters (seccomp) kills them under an LD_PRELOAD library that
+    # makes calls it does not expect, as faketime does when reprotest varies the time in
+    # the Debian package's build, which runs this test: the page renders the same without.
     execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 MANWIDTH=${width} MAN_KEEP_FORMATTING=
-            ${MAN} --local-file ${PAGE}
+            MAN_DISABLE_SECCOMP=1 ${MAN} --local-file ${PAGE}
         OUTPUT_VARIABLE by_man RESULT_VARIABLE man_status ERROR_QUIET)
     execute_process(COMMAND ${MANDOC} -T utf8 -O width=${width} ${PAGE}
         OUTPUT_VARIABLE by_mandoc RESULT_VARIABLE mandoc_status)
