@@ -2,11 +2,12 @@
 # SPDX-License-Identifier: MIT
 # CHANGELOG.md's newest entry: "## Unreleased" while changes wait for a release, or
 # "## <version> - <YYYY-MM-DD>" with its bullets once released. The version is written
-# once, in project(VERSION), and a release's date once, in its entry. The manual pages and
-# Debian's changelog take both from here; between releases they take the commit's date.
+# once, in project(VERSION), and a release's date once, in its entry. The manual pages
+# take both from here; between releases they take the commit's date. debian/changelog has
+# an entry of its own for each release, which the release step holds to this one.
 # Any commit configures and builds; only the release step requires a release.
 #
-#   include: puteri2_changelog_entry(<date variable> <items variable>)
+#   include: puteri2_changelog_entry(<date variable>)
 #   script:  cmake -DCHANGELOG=<CHANGELOG.md> -DVERSION=<x.y.z> [-DDEBIAN_CHANGELOG=<debian/changelog>]
 #                  -P Changelog.cmake
 #            fails unless the newest entry is the version's, dated, with its changes, and
@@ -47,7 +48,7 @@ function(puteri2_check_release changelog version)
     endif()
 endfunction()
 
-function(puteri2_changelog_entry date_out items_out)
+function(puteri2_changelog_entry date_out)
     set(changelog ${PROJECT_SOURCE_DIR}/CHANGELOG.md)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${changelog})
     puteri2_read_newest_entry(${changelog} heading date items)
@@ -59,11 +60,7 @@ function(puteri2_changelog_entry date_out items_out)
         string(TIMESTAMP date "%Y-%m-%d" UTC)
         set(ENV{SOURCE_DATE_EPOCH} "${saved}")
     endif()
-    if(items STREQUAL "")
-        set(items "- Changes since the last release.")
-    endif()
     set(${date_out} "${date}" PARENT_SCOPE)
-    set(${items_out} "${items}" PARENT_SCOPE)
 endfunction()
 
 # The Debian changelog's newest entry, at a release: the version's, with a Debian revision,

@@ -39,12 +39,10 @@ endif()
 
 if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
     # The files sit at the zip's root: Extract All makes the folder, named for the zip.
+    # Without zip (Debian: zip), the build says so when it comes to make the zip.
     find_program(ZIP zip)
     set(puteri2_package ${PROJECT_BINARY_DIR}/puteri2-${PROJECT_VERSION}-win64.zip)
     set(packer -DZIP=${ZIP})
-    if(NOT ZIP)
-        set(packer -DZIP=zip-not-found)
-    endif()
     set(components Unspecified program)
     set(archive ${puteri2_package})
     set(archive_dependencies puteri2 puteri2-notice manual)

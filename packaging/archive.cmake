@@ -14,6 +14,11 @@
 #         -P archive.cmake
 cmake_minimum_required(VERSION 3.25)
 
+if(DEFINED ZIP AND NOT ZIP)
+    message(FATAL_ERROR "making ${OUTPUT} needs zip (Debian: zip), which the configure did not find")
+elseif(DEFINED TAR AND NOT TAR)
+    message(FATAL_ERROR "making ${OUTPUT} needs GNU tar, which the configure did not find")
+endif()
 if(EPOCH STREQUAL "")
     string(TIMESTAMP EPOCH "%s" UTC)
 endif()
