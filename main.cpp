@@ -2,10 +2,32 @@
 // SPDX-License-Identifier: MIT
 // puteri2: asks for two whole numbers and lists every power of two between them.
 #include <algorithm>
+#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+
+// Compiler hints: fail's format is checked as printf's; the block's test is inlined into
+// every build of the block scan; each block is a call of its own, which WebAssembly
+// engines compile better than one long loop (bench/README.md).
+#if defined(__GNUC__)
+#define PRINTF_LIKE [[gnu::format(printf, 1, 2)]]
+#define INLINED [[gnu::always_inline]]
+#define BLOCK_SCAN [[gnu::noinline]]
+#else
+#define PRINTF_LIKE
+#define INLINED
+#define BLOCK_SCAN
+#endif
+// The block scan runs on the widest vector unit the processor has: on x86-64 ELF the
+// compiler builds it for AVX2 and AVX-512 too and picks one at start-up.
+#if defined(__x86_64__) && defined(__ELF__) && !defined(PUTERI2_NO_CLONES) && defined(__has_cpp_attribute)
+#if __has_cpp_attribute(gnu::target_clones)
+#undef BLOCK_SCAN
+#define BLOCK_SCAN [[gnu::target_clones("default", "avx2", "avx512f")]]
+#endif
+#endif
 
 namespace {
 
@@ -19,12 +41,12 @@ struct read_result {
     std::int32_t value;
 };
 
-[[noreturn]] void fail(const char* format, char letter = ' ');
+[[noreturn]] PRINTF_LIKE void fail(const char* format, ...);
 std::int32_t ask_bound(const char* prompt, char letter);
 read_result read_bound(std::FILE* in);
 read_result parse_bound(std::FILE* in);
 void list_powers(std::int32_t a, std::int32_t b);
-void scan_block(std::int32_t first, std::int32_t last);
+BLOCK_SCAN void scan_block(std::int32_t first, std::int32_t last);
 void write_power(std::int32_t i);
 void finish_output();
 
@@ -42,11 +64,13 @@ int main()
 
 namespace {
 
-// Every error leaves here: one line on standard error, exit status 1. The line may name
-// the bound concerned with %c.
-void fail(const char* format, char letter)
+// Every error leaves here: one line on standard error, exit status 1.
+void fail(const char* format, ...)
 {
-    std::fprintf(stderr, format, letter);
+    std::va_list arguments;
+    va_start(arguments, format);
+    std::vfprintf(stderr, format, arguments);
+    va_end(arguments);
     std::fputc('\n', stderr);
     std::exit(EXIT_FAILURE);
 }
@@ -67,7 +91,7 @@ std::int32_t ask_bound(const char* prompt, char letter)
     return bound.value;
 }
 
-// White space as "%d" skips it in the C locale, whatever the locale says.
+// The white space "%d" skips in the C locale, the only one the program uses.
 constexpr bool is_space(int c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
@@ -123,18 +147,15 @@ read_result read_bound(std::FILE* in)
 // few enough that a power is written a moment after it is found.
 constexpr std::int32_t block = 256;
 
-// Counts how many of the doublings of a trial power from 2 land on i: 1 for a power of two
-// from 2 to 2^30, 0 for any other i (below 2 the doubling never reaches it, so 1 has its
-// own case). Every doubling is compared, with no early stop and no branch, so that the
-// compilers test many candidates side by side in vector registers; a sum rather than an
-// or, and the unrolling hint, are what make GCC vectorise it as Clang does.
-constexpr std::int32_t doublings_landing_on(std::int32_t i)
+// 1 if a doubling of a trial power from 2 lands on i, else 0; every doubling is compared,
+// with no early stop and no branch, so that the compilers test candidates side by side
+// (bench/README.md says how each compiler and engine takes it).
+INLINED constexpr std::int32_t doublings_landing_on(std::int32_t i)
 {
     std::int32_t landings = 0;
     std::int32_t k = 2;
-    // The 29 doublings from 2 reach 2^30; the last trial power is compared after the loop,
-    // so that k never leaves the 32-bit range.
-#if defined(__GNUC__) || defined(__clang__)
+    // The 29 doublings from 2 reach 2^30, compared after the loop so that k stays in range.
+#if defined(__GNUC__)
 #pragma GCC unroll 29
 #endif
     for (int doublings = 0; doublings < 29; ++doublings) {
@@ -149,25 +170,16 @@ static_assert(doublings_landing_on(1) == 0 && doublings_landing_on(0) == 0 && do
               doublings_landing_on(3) == 0 && doublings_landing_on(largest_power - 1) == 0 &&
               doublings_landing_on(largest_power + 1) == 0);
 
-// Each power is followed by one blank, the last one too, and is passed on as soon as it is
-// found: the scan may run for seconds after it, and a terminal or a pipe's reader should
-// see the line grow meanwhile instead of waiting for the end. A failed write leaves the
-// stream's error flag set for finish_output.
+// Each power is passed on as soon as it is found, so that a reader sees the line grow
+// during a long scan; a failed write leaves the error flag for finish_output.
 void write_power(std::int32_t i)
 {
     std::printf("%d ", static_cast<int>(i));
     std::fflush(stdout);
 }
 
-// Tests the block of candidates from first on, then writes in order those up to last that
-// are powers. The block is always tested whole, as the vector code wants one length; first
-// is at most 2^30, so the candidates past it still fit in 32 bits. Each block is a call of
-// its own for the WebAssembly engines, which start a function in quickly made baseline
-// code and use their optimised code only from its next call on: inlined into one loop, the
-// whole scan would run at baseline speed.
-#if defined(__GNUC__) || defined(__clang__)
-__attribute__((noinline))
-#endif
+// Tests a whole block from first on (first is at most 2^30, so the block stays in range),
+// then writes in order its powers up to last.
 void scan_block(std::int32_t first, std::int32_t last)
 {
     std::int32_t landings[block];
@@ -193,19 +205,16 @@ void scan_block(std::int32_t first, std::int32_t last)
     }
 }
 
-// Tests every candidate in turn: 1 by its own case, the others by doubling, a block at a
-// time, the first block starting at the lower bound. It stops at 2^30, above which nothing
-// qualifies, so i cannot step past the 32-bit range.
+// No candidate below 2 is met by a doubling, so 1 is decided by its own case and the rest
+// at once; from 2 the scan goes a block at a time, and stops at 2^30, above which nothing
+// qualifies.
 void list_powers(std::int32_t a, std::int32_t b)
 {
     const std::int32_t last = std::min(b, largest_power);
-    std::int32_t i = a;
-    for (; i <= last && i < 2; ++i) {
-        if (i == 1) {
-            write_power(i);
-        }
+    if (a <= 1 && 1 <= last) {
+        write_power(1);
     }
-    for (; i <= last; i += block) {
+    for (std::int32_t i = std::max(a, std::int32_t{2}); i <= last; i += block) {
         scan_block(i, last);
     }
 }
