@@ -9,11 +9,12 @@
 # members), kept by cmake/LinkTrace.cmake: the notice's test reads that list, so that a
 # gap in the notice's reading of the map cannot hide.
 #
-#   puteri2_notice(<target> <notice file> <title> [HEADER <file>] [CRLF])
-#       the notice, made with the target, with CR LF line ends for Windows; the target gets
-#       the property PUTERI2_LINK_TRACE
+#   puteri2_notice(<target> <notice file> <title> [HEADER <file>] [CRLF] [EXCLUDE_FROM_ALL])
+#       the notice, made with the target (or, with EXCLUDE_FROM_ALL, only when something
+#       needs it), with CR LF line ends for Windows; the target gets the property
+#       PUTERI2_LINK_TRACE
 function(puteri2_notice target notice title)
-    cmake_parse_arguments(PARSE_ARGV 3 notice "CRLF" "HEADER" "")
+    cmake_parse_arguments(PARSE_ARGV 3 notice "CRLF;EXCLUDE_FROM_ALL" "HEADER" "")
     set(map ${CMAKE_CURRENT_BINARY_DIR}/${target}.map)
     set(trace ${CMAKE_CURRENT_BINARY_DIR}/${target}.trace)
     target_link_options(${target} PRIVATE LINKER:-Map=${map} LINKER:--trace,--trace)
@@ -30,5 +31,9 @@ function(puteri2_notice target notice title)
         DEPENDS ${target} ${PROJECT_SOURCE_DIR}/packaging/bundled.cmake ${notice_HEADER}
         COMMENT "The notice of the code ${target} carries: ${notice}"
         VERBATIM)
-    add_custom_target(${target}-notice ALL DEPENDS ${notice})
+    set(all ALL)
+    if(notice_EXCLUDE_FROM_ALL)
+        set(all "")
+    endif()
+    add_custom_target(${target}-notice ${all} DEPENDS ${notice})
 endfunction()

@@ -22,18 +22,21 @@ if(PUTERI2_SOURCE_TARBALL AND puteri2_makes_source_tarball)
     list(APPEND puteri2_release_files ${puteri2_source_tarball})
 endif()
 
-# The documents: the README everywhere; on Windows the licence and the changelog beside the
-# program; in the Linux tarball in its doc folder (component tarball, which `cmake
-# --install` leaves out: the Debian package has its own copyright file and changelogs).
-install(FILES README.md DESTINATION ${puteri2_doc_dir})
+# The documents. On Windows, plain text beside the program, every line ending in CR LF:
+# a short guide in Romanian and in English (windows/), the changelog, the licence and the
+# notice. In the Linux tarball, the README, the licence and the changelog in its doc folder
+# (component tarball, which `cmake --install` leaves out: the Debian package has its own
+# copyright file and changelogs).
 if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
-    # Every .txt of the zip has Windows line ends, as the manual's and the notice's have.
-    file(READ LICENSE licence)
-    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/LICENSE.txt CONTENT "${licence}" @ONLY NEWLINE_STYLE CRLF)
-    install(FILES ${PROJECT_BINARY_DIR}/LICENSE.txt DESTINATION ${puteri2_doc_dir})
+    foreach(document IN ITEMS windows/CITESTE.txt.in windows/README.txt.in LICENSE CHANGELOG.md)
+        get_filename_component(name ${document} NAME_WE)
+        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${document})
+        configure_file(${document} ${PROJECT_BINARY_DIR}/${name}.txt @ONLY NEWLINE_STYLE CRLF)
+        install(FILES ${PROJECT_BINARY_DIR}/${name}.txt DESTINATION ${puteri2_doc_dir})
+    endforeach()
     install(FILES ${PROJECT_BINARY_DIR}/NOTICE.txt DESTINATION ${puteri2_doc_dir})
-    install(FILES CHANGELOG.md DESTINATION ${puteri2_doc_dir})
 else()
+    install(FILES README.md DESTINATION ${puteri2_doc_dir})
     install(FILES LICENSE CHANGELOG.md DESTINATION ${puteri2_doc_dir} COMPONENT tarball EXCLUDE_FROM_ALL)
 endif()
 

@@ -42,8 +42,10 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
     # Every file at the zip's root, puteri2.exe among them.
     set(folder ${unpacked})
     set(packaged_program ${folder}/puteri2.exe)
-    set(packaged_documents ${folder}/README.md ${folder}/LICENSE.txt ${folder}/NOTICE.txt ${folder}/CHANGELOG.md
-        ${folder}/puteri2.txt ${folder}/puteri2.ro.txt)
+    # Everything the zip holds: a Windows user opens each with a double-click.
+    set(packaged_documents ${folder}/CITESTE.txt ${folder}/README.txt ${folder}/CHANGELOG.txt ${folder}/LICENSE.txt
+        ${folder}/NOTICE.txt ${folder}/puteri2.txt ${folder}/puteri2.ro.txt)
+    set(only_documents -DFOLDER=${folder} -DOTHERS=puteri2.exe)
     puteri2_notice_test(package.notice ${folder}/NOTICE.txt TARGET puteri2 FIXTURES unpacked)
     set(header_reader -DOBJDUMP=${CMAKE_OBJDUMP})
 else()
@@ -85,16 +87,19 @@ if(DEFINED packaged_program)
     set_tests_properties(package.hardening PROPERTIES FIXTURES_REQUIRED unpacked LABELS package TIMEOUT 60)
 
     add_test(NAME package.documents
-        COMMAND ${CMAKE_COMMAND} "-DFILES=${packaged_documents}" -P ${CMAKE_CURRENT_LIST_DIR}/check_files.cmake)
+        COMMAND ${CMAKE_COMMAND} "-DFILES=${packaged_documents}" ${only_documents}
+            -P ${CMAKE_CURRENT_LIST_DIR}/check_files.cmake)
     set_tests_properties(package.documents PROPERTIES FIXTURES_REQUIRED unpacked LABELS package TIMEOUT 60)
 endif()
 if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
-    # The zip's text files, as Notepad and the rest of Windows expect them.
-    set(text_files ${packaged_documents})
-    list(FILTER text_files INCLUDE REGEX "\\.txt$")
+    # Every text file in the zip, as Notepad and the rest of Windows expect them.
     add_test(NAME package.line_ends
-        COMMAND ${CMAKE_COMMAND} "-DFILES=${text_files}" -P ${CMAKE_CURRENT_LIST_DIR}/check_line_ends.cmake)
+        COMMAND ${CMAKE_COMMAND} -DFOLDER=${folder} -P ${CMAKE_CURRENT_LIST_DIR}/check_line_ends.cmake)
     set_tests_properties(package.line_ends PROPERTIES FIXTURES_REQUIRED unpacked LABELS package TIMEOUT 60)
+    add_test(NAME package.manual_quotes
+        COMMAND ${CMAKE_COMMAND} "-DFILES=${folder}/puteri2.txt;${folder}/puteri2.ro.txt"
+            -P ${CMAKE_CURRENT_LIST_DIR}/check_quotes.cmake)
+    set_tests_properties(package.manual_quotes PROPERTIES FIXTURES_REQUIRED unpacked LABELS package TIMEOUT 60)
 elseif(DEFINED packaged_program)
     add_test(NAME package.fields
         COMMAND ${CMAKE_COMMAND} -DPACKAGE=${puteri2_package} -DVERSION=${puteri2_debian_version}

@@ -1,0 +1,31 @@
+# SPDX-FileCopyrightText: 2026 The puteri2 authors
+# SPDX-License-Identifier: MIT
+# Fails unless every quoted text of each plain-text manual page stands whole on one line,
+# between its opening quote (“ or Romanian „) and its closing one (”), and the page quotes
+# at all: a quote left open, or closed where none opened, cut a text of the program.
+#
+#   cmake "-DFILES=<page.txt>;..." -P check_quotes.cmake
+cmake_minimum_required(VERSION 3.25)
+
+set(report "")
+foreach(file IN LISTS FILES)
+    file(STRINGS "${file}" lines ENCODING UTF-8)
+    set(quoted 0)
+    foreach(line IN LISTS lines)
+        # Each whole quotation out of the line; what is left holds no quote.
+        string(REGEX MATCHALL "[“„][^“„”]*”" quotations "${line}")
+        list(LENGTH quotations count)
+        math(EXPR quoted "${quoted} + ${count}")
+        string(REGEX REPLACE "[“„][^“„”]*”" "" rest "${line}")
+        if(rest MATCHES "[“„”]")
+            string(APPEND report "\n  ${file}: ${line}")
+        endif()
+    endforeach()
+    if(quoted EQUAL 0)
+        string(APPEND report "\n  ${file} quotes nothing")
+    endif()
+endforeach()
+if(report)
+    message(FATAL_ERROR "A quoted text is cut:${report}")
+endif()
+message("every quoted text whole, on one line")
