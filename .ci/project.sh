@@ -5,38 +5,14 @@
 #
 #   $version                the release's version, from project(VERSION) in CMakeLists.txt
 #   $debian_version         the Debian package's, from debian/changelog: $version-<revision>
-#   text <name>             one of the program's texts, from tests/texts.txt
 #   dialogue_case <name> <part>  a case's stdin, stdout, stderr or status, from the table
 #   release_files <preset>  the files a package workflow made, from its SHA256SUMS
 #   readme_block <marker>   the README's code block that follows <!-- marker -->
 
 version=$(sed -n 's/^project(puteri2 VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 [[ -n $version ]] || { echo "CMakeLists.txt names no version" >&2; exit 1; }
-# The Debian package's version: the upstream version and Debian's revision, from debian/changelog.
+# The Debian package's version, from debian/changelog (docs.debian holds it to $version).
 debian_version=$(dpkg-parsechangelog --file debian/changelog --show-field Version)
-[[ $debian_version == "$version-"* ]] ||
-    { echo "debian/changelog's newest entry is $debian_version, not one of version $version" >&2; exit 1; }
-
-# The texts, read once, by the rule at the head of tests/texts.txt; ASCII ranges need the
-# C locale.
-declare -A texts=()
-read_texts() {
-    local LC_ALL=C line number=0
-    while IFS= read -r line || [[ -n $line ]]; do
-        number=$((number + 1))
-        if [[ ! $line =~ ^[\ -~]*$ ]] ||
-            [[ -n $line && $line != "#"* && ! $line =~ ^([a-z_]+)\ +\"([^\"]*)\"$ ]]; then
-            echo "tests/texts.txt:$number: malformed line (the rule is at the head of the file)" >&2
-            exit 1
-        fi
-        [[ -n $line && $line != "#"* ]] && texts[${BASH_REMATCH[1]}]=${BASH_REMATCH[2]}
-    done < tests/texts.txt
-}
-read_texts
-text() {
-    [[ -v texts[$1] ]] || { echo "tests/texts.txt has no text named $1" >&2; exit 1; }
-    printf '%s' "${texts[$1]}"
-}
 
 # dialogue_case <name> <stdin|stdout|stderr|status>: a part of a case of the table of
 # dialogue cases, as the dev build wrote it (run the README's test command first).

@@ -1,10 +1,15 @@
 # SPDX-FileCopyrightText: 2026 The puteri2 authors
 # SPDX-License-Identifier: MIT
-# The one reader of tests/texts.txt for CMake, at configure time and in the test scripts;
-# the rule it holds the file to is at the head of that file.
+# The one reader of tests/texts.txt, at configure time and in the test scripts; the rule it
+# holds the file to is at the head of that file. The tests in other languages get the
+# texts from what it writes: the pipe driver compiles them in, the page's tests read them
+# as JSON.
 #
 #   puteri2_read_texts(<texts.txt>)           sets text_<name> for each text, and texts_names
 #   puteri2_require_texts(<texts.txt> <name>...)   fails unless each text_<name> is set
+#   puteri2_write_texts(<folder>)             after puteri2_read_texts: writes there
+#                                             program_texts.hpp (driver::program_texts::<name>)
+#                                             and texts.json ({"<name>": "<text>", ...})
 function(puteri2_read_texts file)
     # file(READ) drops carriage returns and file(STRINGS) splits at brackets: the bytes are
     # checked first, in hexadecimal, two digits a byte, and the lines then cut by hand.
@@ -56,4 +61,19 @@ function(puteri2_require_texts file)
             message(FATAL_ERROR "${file} has no text named ${name}")
         endif()
     endforeach()
+endfunction()
+
+function(puteri2_write_texts folder)
+    set(header "// The program's texts, written by tests/texts.cmake from tests/texts.txt.\n#include <string_view>\nnamespace driver::program_texts {\n")
+    set(json "{")
+    set(separator "")
+    foreach(name IN LISTS texts_names)
+        # The file's rule allows no double quote; a backslash is escaped in both forms.
+        string(REPLACE "\\" "\\\\" text "${text_${name}}")
+        string(APPEND header "inline constexpr std::string_view ${name}{\"${text}\"};\n")
+        string(APPEND json "${separator}\n  \"${name}\": \"${text}\"")
+        set(separator ",")
+    endforeach()
+    file(CONFIGURE OUTPUT ${folder}/program_texts.hpp CONTENT "${header}}  // namespace driver::program_texts\n" @ONLY)
+    file(CONFIGURE OUTPUT ${folder}/texts.json CONTENT "${json}\n}\n" @ONLY)
 endfunction()

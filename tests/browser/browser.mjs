@@ -6,7 +6,9 @@
 // page shows is judged: the program's output, its errors, the echo of what was typed, the
 // status line and the focus. One check a run:
 //
-//   node browser.mjs <chromium|firefox|webkit> <check> <page.html> <node_modules folder> <cases folder>
+//   node browser.mjs <chromium|firefox|webkit> <check> <page.html> <node_modules folder> <tests build folder>
+//
+// The tests' build folder holds the table's cases (dialogue/) and the program's texts.
 //
 //   dialogue   every case of the table of dialogue cases that can be typed (a line longer
 //              than a screen is pasted)
@@ -27,13 +29,15 @@ import { join } from "node:path";
 import { argv, exit } from "node:process";
 import { pathToFileURL } from "node:url";
 import { engines, find, launch } from "./engines.mjs";
-import { Failure, about, dialogueCase, expect, said, visible } from "./verdict.mjs";
+import { Failure, about, dialogueCase, expect, programTexts, visible } from "./verdict.mjs";
 
-const [engine, check, pagePath, modulesFolder, casesFolder] = argv.slice(2);
-if (!engines.includes(engine) || casesFolder === undefined) {
-    console.error("usage: node browser.mjs <chromium|firefox|webkit> <check> <page.html> <node_modules folder> <cases>");
+const [engine, check, pagePath, modulesFolder, testsFolder] = argv.slice(2);
+if (!engines.includes(engine) || testsFolder === undefined) {
+    console.error("usage: node browser.mjs <chromium|firefox|webkit> <check> <page.html> <node_modules folder> <tests>");
     exit(2);
 }
+const casesFolder = join(testsFolder, "dialogue");
+const said = programTexts(testsFolder);
 const pageUrl = pathToFileURL(pagePath).href;
 // The widest case scans 2^30 candidates: seconds in a browser, minutes on a loaded machine
 // with one processor. CTest's own limit for each test still stops a hang.

@@ -16,25 +16,20 @@ export function expect(what, actual, expected) {
     }
 }
 
-// The program's texts by name (said.prompt_a, said.header, ...), read from tests/texts.txt
-// by the rule at its head; a name the file lacks fails when it is asked for. In a message,
-// %c stands for the bound's letter (about).
-const textsFile = new URL("../texts.txt", import.meta.url).pathname;
-const texts = new Map(readFileSync(textsFile, "latin1").split("\n").map((line, index, lines) => {
-    if (index === lines.length - 1 && line === "") return null;  // after the last line break
-    const entry = /^([a-z_]+) +"([^"]*)"$/.exec(line);
-    if (!/^[ -~]*$/.test(line) || (line !== "" && !line.startsWith("#") && entry === null)) {
-        throw new Error(`${textsFile}:${index + 1}: malformed line (the rule is at the head of the file)`);
-    }
-    return entry?.slice(1);
-}).filter(Boolean));
-export const said = new Proxy({}, {
-    get(_, name) {
-        if (typeof name !== "string") return undefined;  // what node itself may look up
-        if (!texts.has(name)) throw new Error(`${textsFile} has no text named ${String(name)}`);
-        return texts.get(name);
-    },
-});
+// The program's texts by name (said.prompt_a, said.header, ...), as tests/texts.cmake
+// wrote them from tests/texts.txt into <tests build folder>/texts/texts.json; a name they
+// lack fails when it is asked for. In a message, %c stands for the bound's letter (about).
+export function programTexts(testsFolder) {
+    const file = join(testsFolder, "texts", "texts.json");
+    const texts = JSON.parse(readFileSync(file, "utf8"));
+    return new Proxy(texts, {
+        get(_, name) {
+            if (typeof name !== "string") return undefined;  // what node itself may look up
+            if (!Object.hasOwn(texts, name)) throw new Error(`${file} has no text named ${name}`);
+            return texts[name];
+        },
+    });
+}
 export const about = (message, letter) => message.replace("%c", letter);
 
 // A case of the table of dialogue cases, as the build wrote it into <cases folder>/<name>:

@@ -6,9 +6,11 @@
 #                 POWERS "<the line after the header>"         a normal run, status 0
 #               | STOPS_AT <a|b> ERROR <message>              input refused, status 1
 #               | STDOUT_TO <path> ERROR <message>            output failed, status 1
-#               | STDOUT_LIMIT <bytes> POWERS "<the line after the header>" ERROR <message>
-#                     standard output is a file that may grow to <bytes>: it must hold the
-#                     first <bytes> of the whole output, then the error, status 1
+#               | STDOUT_LIMIT "<what fits>" POWERS "<the line after the header>" ERROR <message>
+#                     standard output is a file that may grow only to the length of <what
+#                     fits>, the output's beginning, in which {prompt_a}, {prompt_b},
+#                     {header} and {newline} stand for the program's texts: it must hold
+#                     that, then the error, status 1
 #                 [ARGS <argument>...] [WIDE])
 #
 # WIDE marks a case that scans the widest intervals, with a time limit of its own.
@@ -101,13 +103,12 @@ dialogue_case(forty_digits              INPUT "123456789012345678901234567890123
 dialogue_case(input_unreadable          STDIN_FROM /     STOPS_AT a ERROR unreadable)
 # Every write fails, the prompts' included.
 dialogue_case(output_unwritable         INPUT "1\n10\n"  STDOUT_TO /dev/full ERROR unwritable)
-# Only the last write fails: the prompts (54 bytes) fit, and the header, which no power
-# follows, waits in the buffer until the end, where it does not fit.
-dialogue_case(output_full_at_the_end    INPUT "3\n3\n"    POWERS ""  STDOUT_LIMIT 54
-    ERROR unwritable)
-# Only earlier writes fail: the prompts, the header and its line break take 96 bytes, so
-# "1 " and "2 " fit and "4 " and every later power fail when they are passed on; nothing
-# is left to write at the end, where the write succeeds. A power lost on the way is a
-# wrong result all the same.
-dialogue_case(output_full_midway        INPUT "1\n1024\n" POWERS "1 2 4 8 16 32 64 128 256 512 1024 " STDOUT_LIMIT 100
-    ERROR unwritable)
+# Only the last write fails: the prompts fit, and the header, which no power follows,
+# waits in the buffer until the end, where it does not fit.
+dialogue_case(output_full_at_the_end    INPUT "3\n3\n"    POWERS ""
+    STDOUT_LIMIT "{prompt_a}{prompt_b}" ERROR unwritable)
+# Only earlier writes fail: "1 " and "2 " fit after the header, and "4 " and every later
+# power fail when they are passed on; nothing is left to write at the end, where the
+# write succeeds. A power lost on the way is a wrong result all the same.
+dialogue_case(output_full_midway        INPUT "1\n1024\n" POWERS "1 2 4 8 16 32 64 128 256 512 1024 "
+    STDOUT_LIMIT "{prompt_a}{prompt_b}{header}{newline}1 2 " ERROR unwritable)

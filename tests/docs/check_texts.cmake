@@ -4,11 +4,14 @@
 # hold the program to: each document shows both prompts, the header, the console's
 # question and every message (its %c as the letter a), the manual pages every message in
 # their diagnostics; and no document shows a prompt or a message that the program does
-# not write, nor does any document of MENTIONS. A text changed in the program and in
-# texts.txt fails here until the README and both manual pages follow.
+# not write, nor does any document of MENTIONS. The benchmark's other programs, in
+# SOURCES, print the prompts and the header as string literals of their own, which must
+# be the program's, or the benchmark would compare outputs that differ. A text changed in
+# the program and in texts.txt fails here until the README, both manual pages and the
+# benchmark's programs follow.
 #
 #   cmake -DTEXTS=<tests/texts.txt> "-DDOCUMENTS=<README.md>;<built page>;..."
-#         "-DMENTIONS=<CONTRIBUTING.md>;..." -P check_texts.cmake
+#         "-DMENTIONS=<CONTRIBUTING.md>;..." "-DSOURCES=<bench/yardstick.c>;..." -P check_texts.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../texts.cmake)
 puteri2_read_texts(${TEXTS})
@@ -75,6 +78,15 @@ foreach(document IN LISTS DOCUMENTS MENTIONS)
         string(REGEX REPLACE " (lui) b([ .:])" " \\1 a\\2" as_a "${found}")
         if(NOT as_a IN_LIST shown)
             string(APPEND report "\n  ${where} shows \"${found}\", which the program does not write")
+        endif()
+    endforeach()
+endforeach()
+foreach(source IN LISTS SOURCES)
+    file(READ "${source}" text)
+    foreach(name IN ITEMS prompt_a prompt_b header)
+        string(FIND "${text}" "\"${text_${name}}\"" at)
+        if(at EQUAL -1)
+            string(APPEND report "\n  ${source} does not print \"${text_${name}}\"")
         endif()
     endforeach()
 endforeach()

@@ -3,6 +3,7 @@
 // What the program must answer: its texts as tests/texts.txt gives them, the powers of two
 // from a table rather than a scan, and random inputs built so that their answer is known.
 #include "driver.hpp"
+#include "program_texts.hpp"
 
 #include <algorithm>
 #include <fstream>
@@ -13,39 +14,12 @@
 
 namespace driver {
 
-texts texts::read(const std::string& path)
+texts texts::program()
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        throw failure("cannot read the program's texts from " + path);
-    }
-    // The rule, at the head of the file: printable ASCII lines ending in LF alone, each
-    // empty, a comment, or a name and its text between double quotes.
-    static const std::regex entry_line(R"re(([a-z_]+) +"([^"]*)")re");
-    const auto printable = [](char c) { return c >= ' ' && c <= '~'; };
-    std::map<std::string, std::string, std::less<>> found;
-    int number = 0;
-    for (std::string line; std::getline(file, line);) {
-        ++number;
-        std::smatch entry;
-        if (!std::all_of(line.begin(), line.end(), printable) ||
-            (!line.empty() && line[0] != '#' && !std::regex_match(line, entry, entry_line))) {
-            throw failure(path + ":" + std::to_string(number) +
-                          ": malformed line (the rule is at the head of the file)");
-        }
-        if (!entry.empty()) {
-            found[entry[1].str()] = entry[2].str();
-        }
-    }
-    const auto text = [&](std::string_view name) {
-        const auto entry = found.find(name);
-        if (entry == found.end()) {
-            throw failure(path + " has no text named " + std::string(name));
-        }
-        return entry->second;
-    };
-    return {text("prompt_a"),    text("prompt_b"),     text("header"),  text("missing"),
-            text("not_integer"), text("out_of_range"), text("question")};
+    namespace said = program_texts;
+    return {std::string(said::prompt_a),    std::string(said::prompt_b),     std::string(said::header),
+            std::string(said::missing),     std::string(said::not_integer), std::string(said::out_of_range),
+            std::string(said::question)};
 }
 
 std::string texts::about(const std::string& message, char letter)

@@ -8,19 +8,18 @@
 // Its parts: pipes.cpp runs the program, answers.cpp knows what it must answer and makes
 // the random inputs, console.cpp is the console harness.
 //
-//   puteri2-driver typed     --texts <file> [--crlf] -- <command...>   answers each prompt as a person would
-//   puteri2-driver same-line --texts <file> [--crlf] -- <command...>   types both bounds on one line
-//   puteri2-driver streaming --texts <file> [--crlf] --scan-timeout S -- <command...>
+//   puteri2-driver typed     [--crlf] -- <command...>   answers each prompt as a person would
+//   puteri2-driver same-line [--crlf] -- <command...>   types both bounds on one line
+//   puteri2-driver streaming [--crlf] --scan-timeout S -- <command...>
 //         reads the powers of [1, 2^30] as they come; the scan may take S seconds
-//   puteri2-driver random    --texts <file> [--crlf] [--seed N] [--count N] -- <command...>
-//   puteri2-driver console   --texts <file> [--refused] [--shared] -- <command...>
+//   puteri2-driver random    [--crlf] [--seed N] [--count N] -- <command...>
+//   puteri2-driver console   [--refused] [--shared] -- <command...>
 //         types "1 10" (or "abc" with --refused) and Enter, and one Enter more ahead of
 //         time; the program must show its result (or its message), then ask for Enter on
 //         a line of its own and wait, and exit with its status once Enter is pressed.
 //         With --shared (a program started by cmd /c) it must end by itself, asking nothing.
 //
-// <file> is tests/texts.txt, the program's texts. <command...> is the program, after its
-// emulator if it has one. --crlf expects the line breaks of a Windows text-mode stream.
+// <command...> is the program, after its emulator if it has one. --crlf expects the line breaks of a Windows text-mode stream.
 // The seed comes from --seed, else from PUTERI2_SEED, else from the clock; it is printed,
 // so a failure can be replayed. A test that cannot run here exits with status 77.
 #include "driver.hpp"
@@ -42,7 +41,6 @@ namespace {
 
 struct options {
     std::string mode;
-    std::string texts_file;
     bool crlf = false;
     bool refused = false;
     bool shared = false;
@@ -56,7 +54,7 @@ struct options {
 // input stays open, so a prompt held back in a buffer shows as a timeout, not a pass.
 void run_typed(const options& opt)
 {
-    const answers answer(texts::read(opt.texts_file), opt.crlf);
+    const answers answer(texts::program(), opt.crlf);
     const texts& said = answer.said();
     child program(opt.command);
     program.wait_for(said.prompt_a, "the prompt for a");
@@ -75,7 +73,7 @@ void run_typed(const options& opt)
 // the waiting number without waiting for another line.
 void run_same_line(const options& opt)
 {
-    const answers answer(texts::read(opt.texts_file), opt.crlf);
+    const answers answer(texts::program(), opt.crlf);
     child program(opt.command);
     program.wait_for(answer.said().prompt_a, "the prompt for a");
     program.type("7 100\n");
@@ -88,7 +86,7 @@ void run_same_line(const options& opt)
 // and the first powers arrive only with the last. Nothing is timed but the deadlines.
 void run_streaming(const options& opt)
 {
-    const answers answer(texts::read(opt.texts_file), opt.crlf);
+    const answers answer(texts::program(), opt.crlf);
     const std::string newline = opt.crlf ? "\r\n" : "\n";
     child program(opt.command);
     program.type("1 1073741824\n");
@@ -106,7 +104,7 @@ void run_random(const options& opt)
     std::printf("seed %llu (replay with PUTERI2_SEED=%llu)\n", static_cast<unsigned long long>(seed),
                 static_cast<unsigned long long>(seed));
     std::fflush(stdout);
-    const answers answer(texts::read(opt.texts_file), opt.crlf);
+    const answers answer(texts::program(), opt.crlf);
     random_inputs cases(seed);
     // The program writes its first prompt, or a message, before anything else, so a run
     // with neither and status 1 never reached it: under load, Wine now and then ends so,
@@ -148,9 +146,7 @@ void take_option(options& opt, int& n, int argc, char** argv)
 {
     const std::string_view arg = argv[n];
     const bool has_value = n + 1 < argc;
-    if (arg == "--texts" && has_value) {
-        opt.texts_file = argv[++n];
-    } else if (arg == "--crlf") {
+    if (arg == "--crlf") {
         opt.crlf = true;
     } else if (arg == "--refused") {
         opt.refused = true;
@@ -184,8 +180,8 @@ options parse(int argc, char** argv)
     if (!opt.seed) {
         opt.seed = seed_from_environment();
     }
-    if (opt.command.empty() || opt.texts_file.empty() || (opt.mode == "streaming" && opt.scan_timeout.count() <= 0)) {
-        throw failure("usage: puteri2-driver typed|same-line|streaming|random|console --texts <texts.txt> [--crlf] "
+    if (opt.command.empty() || (opt.mode == "streaming" && opt.scan_timeout.count() <= 0)) {
+        throw failure("usage: puteri2-driver typed|same-line|streaming|random|console [--crlf] "
                       "[--seed N] [--count N] [--scan-timeout S] -- <command...>");
     }
     return opt;
@@ -208,7 +204,7 @@ int main(int argc, char** argv)
             run_random(opt);
 #ifdef PUTERI2_DRIVER_CONSOLE
         } else if (opt.mode == "console") {
-            run_console(texts::read(opt.texts_file), opt.command, opt.refused, opt.shared);
+            run_console(texts::program(), opt.command, opt.refused, opt.shared);
 #endif
         } else {
             throw failure("unknown mode " + opt.mode);

@@ -34,7 +34,8 @@ struct cannot_run : std::runtime_error {
 // The status CTest counts as skipped (SKIP_RETURN_CODE in tests/CMakeLists.txt).
 constexpr int skip_status = 77;
 
-// The program's own texts, read from tests/texts.txt, which every test reads them from.
+// The program's own texts, from tests/texts.txt, which every test takes them from (here
+// compiled in: tests/texts.cmake writes them as program_texts.hpp).
 struct texts {
     std::string prompt_a;
     std::string prompt_b;
@@ -44,7 +45,7 @@ struct texts {
     std::string out_of_range;
     std::string question;
 
-    static texts read(const std::string& path);
+    static texts program();
     // A message with the bound's letter in place of its %c.
     [[nodiscard]] static std::string about(const std::string& message, char letter);
 };

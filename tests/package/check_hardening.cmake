@@ -2,23 +2,27 @@
 # SPDX-License-Identifier: MIT
 # Reads a packaged program's headers for the hardening it was built with.
 #
-#   cmake -DPROGRAM=<file> -DREADELF=<readelf> -P check_hardening.cmake    a Linux program
-#   cmake -DPROGRAM=<file> -DREADELF=<readelf> -DSTATIC=ON "-DOBJECTS=<file.o>;..." -P check_hardening.cmake
+#   cmake -DPROGRAM=<file> -DREADELF=<readelf> -DDEBUG_PACKAGE=<its -dbgsym .deb>
+#         -P check_hardening.cmake                  the .deb's program
+#   cmake -DPROGRAM=<file> -DREADELF=<readelf> -DSTATIC=ON "-DOBJECTS=<file.o>;..."
+#         -DCOMPILE_COMMANDS=<compile_commands.json> -P check_hardening.cmake
 #                                                  a static Linux program, and the objects it was linked from
 #   cmake -DPROGRAM=<file> -DOBJDUMP=<objdump> -P check_hardening.cmake    a Windows program
 #
 # A Linux program must be position-independent (PIE), have its relocations read-only
 # (RELRO) and bound at start-up (BIND_NOW), call the C library's fortified functions
-# (__printf_chk and the like) and check a stack canary (__stack_chk_fail), which the
-# compiler puts in the scan, whose block of results lies on the stack. Not checked, as a
-# build cannot make them show here: the stack-clash probes, which only a frame larger than
-# a page needs; and the x86 control-flow (CET) note, which the linker drops unless every
-# object carries it, and the C library's start-up objects do not. A static program
-# (static-pie) must also have no interpreter and need no shared library. It carries the C
-# library, whose own code calls fortified functions and checks canaries whatever the
-# program's was built with, and stripped it names no function: its calls are read from
-# the project's own objects it was linked from. A Windows program must keep ASLR
-# (DYNAMIC_BASE, HIGH_ENTROPY_VA) and DEP (NX_COMPAT).
+# (__printf_chk and the like: every build prints with printf) and have been compiled with
+# the stack protector, whatever its code: the option is read from what the compiler was
+# asked, as it recorded it in the debugging information of the .deb's -dbgsym package, or,
+# for the tarball's program, which is built without any, as the build asked it
+# (compile_commands.json). Not checked, as a build cannot make them show here: the
+# stack-clash probes, which only a frame larger than a page needs; and the x86
+# control-flow (CET) note, which the linker drops unless every object carries it, and the
+# C library's start-up objects do not. A static program (static-pie) must also have no
+# interpreter and need no shared library. It carries the C library, whose own code calls
+# fortified functions whatever the program's was built with, and stripped it names no
+# function: its calls are read from the project's own objects it was linked from. A
+# Windows program must keep ASLR (DYNAMIC_BASE, HIGH_ENTROPY_VA) and DEP (NX_COMPAT).
 cmake_minimum_required(VERSION 3.25)
 
 if(NOT EXISTS "${PROGRAM}")
@@ -54,8 +58,44 @@ if(DEFINED READELF)
         if(dynamic MATCHES "\\(NEEDED\\)")
             list(APPEND missing "no shared library (it needs one)")
         endif()
+        # What the build asked the compiler for each object.
+        file(READ "${COMPILE_COMMANDS}" commands)
+        string(JSON count LENGTH "${commands}")
+        math(EXPR last "${count} - 1")
+        set(options "")
+        foreach(object IN LISTS OBJECTS)
+            set(found OFF)
+            foreach(n RANGE ${last})
+                string(JSON command GET "${commands}" ${n} command)
+                string(JSON directory GET "${commands}" ${n} directory)
+                file(RELATIVE_PATH relative "${directory}" "${object}")
+                if(command MATCHES " -o ${relative} ")
+                    string(APPEND options "${command}\n")
+                    set(found ON)
+                endif()
+            endforeach()
+            if(NOT found)
+                message(FATAL_ERROR "${COMPILE_COMMANDS} has no command that made ${object}")
+            endif()
+        endforeach()
     else()
         read_headers(symbols "${PROGRAM}" "${READELF}" --dyn-syms --wide)
+        # The compilers' options, as each unit's DW_AT_producer records them.
+        set(unpacked "${CMAKE_CURRENT_BINARY_DIR}/debug-package")
+        file(REMOVE_RECURSE "${unpacked}")
+        execute_process(COMMAND dpkg-deb -x "${DEBUG_PACKAGE}" "${unpacked}" COMMAND_ERROR_IS_FATAL ANY)
+        file(GLOB_RECURSE debug_files "${unpacked}/*.debug")
+        if(NOT debug_files)
+            message(FATAL_ERROR "${DEBUG_PACKAGE} holds no debugging information")
+        endif()
+        set(options "")
+        foreach(debug_file IN LISTS debug_files)
+            read_headers(info "${debug_file}" "${READELF}" --debug-dump=info --wide)
+            string(REGEX MATCHALL "DW_AT_producer[^\n]*" producers "${info}")
+            list(JOIN producers "\n" producers)
+            string(APPEND options "${producers}\n")
+        endforeach()
+        file(REMOVE_RECURSE "${unpacked}")
     endif()
     if(NOT header MATCHES "Type: +DYN" OR NOT dynamic MATCHES "FLAGS_1[^\n]* PIE")
         list(APPEND missing "position-independent executable (PIE)")
@@ -69,9 +109,17 @@ if(DEFINED READELF)
     if(NOT symbols MATCHES " __[a-z_]+_chk(@|\n|$)")
         list(APPEND missing "fortified C library functions (__*_chk)")
     endif()
-    if(NOT symbols MATCHES " __stack_chk_fail")
-        list(APPEND missing "a stack protector (__stack_chk_fail)")
+    # Every compile asked for it, none turned it off after.
+    string(REGEX MATCHALL "[^\n]+" compiles "${options}")
+    if(NOT compiles)
+        list(APPEND missing "a record of what the compiler was asked")
     endif()
+    foreach(compile IN LISTS compiles)
+        if(NOT compile MATCHES " -fstack-protector(-strong|-all)?( [^\n]*)?$" OR CMAKE_MATCH_2 MATCHES " -fno-stack-protector")
+            list(APPEND missing "a stack protector (-fstack-protector-strong), which the compiler was not asked for: ${compile}")
+            break()
+        endif()
+    endforeach()
 elseif(DEFINED OBJDUMP)
     read_headers(headers "${PROGRAM}" "${OBJDUMP}" --private-headers)
     foreach(flag IN ITEMS DYNAMIC_BASE HIGH_ENTROPY_VA NX_COMPAT)

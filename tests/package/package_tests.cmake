@@ -3,7 +3,8 @@
 # Tests of the release files the build made (packaging/Packaging.cmake): each package is
 # unpacked into a folder, never installed, and the program in it must pass the table of
 # dialogue cases and carry its hardening, and its documents must be there; SHA256SUMS must
-# hold the right sums, and every archive must list its members sorted by name. The .deb
+# hold the right sums (the archives' order of members is reprotest's to check, with
+# disorderfs: .ci/reprotest). The .deb
 # must carry the fields apt relies on, and both manual pages in it must render without a
 # warning; lintian must find not a single tag in the .deb, the source package and the
 # .changes. The Linux tarball's static program must pass the table too, natively or under
@@ -38,6 +39,7 @@ if(DEFINED puteri2_page)
 endif()
 
 set(unpacked ${CMAKE_CURRENT_BINARY_DIR}/unpacked)
+set(debug_package "")
 if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
     # Every file at the zip's root, puteri2.exe among them.
     set(folder ${unpacked})
@@ -59,20 +61,18 @@ else()
         set(packaged_program ${unpacked}/usr/bin/puteri2)
         set(doc ${unpacked}/usr/share/doc/puteri2)
         set(packaged_documents ${doc}/README.md.gz ${doc}/copyright ${doc}/changelog.Debian.gz ${doc}/changelog.gz)
+        # Its debugging information, which records what the compiler was asked.
+        set(debug_package
+            -DDEBUG_PACKAGE=${PROJECT_BINARY_DIR}/debian/puteri2-dbgsym_${puteri2_debian_version}_${puteri2_debian_architecture}.deb)
     endif()
 endif()
 set(packages ${puteri2_release_files})
-set(archives ${packages})
-list(FILTER archives INCLUDE REGEX "\\.(deb|tar\\.gz|tar\\.xz|zip)$")
 
 add_test(NAME package.checksums
     COMMAND ${CMAKE_COMMAND} "-DPACKAGES=${packages}" -DSUMS=${PROJECT_BINARY_DIR}/SHA256SUMS
         -P ${CMAKE_CURRENT_LIST_DIR}/check_checksums.cmake)
 set_tests_properties(package.checksums PROPERTIES LABELS package TIMEOUT 60)
 
-add_test(NAME package.member_order
-    COMMAND ${CMAKE_COMMAND} "-DARCHIVES=${archives}" -P ${CMAKE_CURRENT_LIST_DIR}/check_member_order.cmake)
-set_tests_properties(package.member_order PROPERTIES LABELS package TIMEOUT 60)
 
 # The .deb or the zip, unpacked.
 if(DEFINED packaged_program)
@@ -82,7 +82,7 @@ if(DEFINED packaged_program)
     set_tests_properties(package.unpack PROPERTIES FIXTURES_SETUP unpacked LABELS package TIMEOUT 60)
 
     add_test(NAME package.hardening
-        COMMAND ${CMAKE_COMMAND} -DPROGRAM=${packaged_program} ${header_reader}
+        COMMAND ${CMAKE_COMMAND} -DPROGRAM=${packaged_program} ${header_reader} ${debug_package}
             -P ${CMAKE_CURRENT_LIST_DIR}/check_hardening.cmake)
     set_tests_properties(package.hardening PROPERTIES FIXTURES_REQUIRED unpacked LABELS package TIMEOUT 60)
 
@@ -160,7 +160,7 @@ if(puteri2_static_program)
 
     add_test(NAME package.tarball.static
         COMMAND ${CMAKE_COMMAND} -DPROGRAM=${tarball_program} ${header_reader} -DSTATIC=ON
-            "-DOBJECTS=$<TARGET_OBJECTS:${puteri2_static_program}>"
+            "-DOBJECTS=$<TARGET_OBJECTS:${puteri2_static_program}>" -DCOMPILE_COMMANDS=${PROJECT_BINARY_DIR}/compile_commands.json
             -P ${CMAKE_CURRENT_LIST_DIR}/check_hardening.cmake)
     set_tests_properties(package.tarball.static PROPERTIES FIXTURES_REQUIRED unpacked_tarball LABELS package TIMEOUT 60)
     puteri2_notice_test(package.tarball.notice ${tarball_doc}/NOTICE TARGET ${puteri2_static_program}
