@@ -65,6 +65,15 @@ if (statusTexts === null) {
 const say = (name, values = {}) => statusTexts[name].replace(/\{(\w+)\}/g, (_, key) => values[key]);
 // The page's status line once the program has ended with <status>: in words, then the number.
 const ended = status => say("ended", { how: say(status === 0 ? "normally" : "withError"), code: status });
+// The status line must say the run's exit status, which the caller knows from the run (the
+// case's file, or the module it made), not from the page's texts: that number, and no other.
+function expectEnded(what, line, status, more = "") {
+    expect(what, line, ended(status) + more);
+    const numbers = line.match(/\d+/g) ?? [];
+    if (numbers.length !== 1 || Number(numbers[0]) !== status) {
+        throw new Failure(`${what}: the exit status ${status} is not the one number of ${visible(line)}`);
+    }
+}
 // The line after the header, as a case of the table expects it.
 const powersOf = name => dialogueCase(casesFolder, name).stdout.slice(`${promptA}${promptB}${header}\n`.length);
 const firstPowers = powersOf("one_to_ten");
@@ -192,7 +201,7 @@ const checks = {
                 expect("standard output", shown.out, expected.stdout);
                 expect("standard error", shown.err, expected.stderr);
                 expect("the echo of what was typed", shown.typed, shown.sent);
-                expect("status", shown.status, ended(Number(expected.status)));
+                expectEnded("status", shown.status, Number(expected.status));
                 if (shown.markup) throw new Failure("the transcript holds markup");
                 await page.close();
             } catch (error) {
@@ -226,7 +235,7 @@ const checks = {
                `${promptA}57\n${promptB}${markup}\n${about(said.not_integer, "b")}\n`);
         expect("the echo", now.typed, `57\n${markup}\n`);
         if (now.markup) throw new Failure("the typed text was put into the page as markup");
-        expect("the status", now.status, ended(1));
+        expectEnded("the status", now.status, 1);
     },
 
     async "long-scan"(browser) {
@@ -265,7 +274,7 @@ const checks = {
         const second = await typeInput(page, "7 100\n");
         expect("the second run", second.transcript,
                `${promptA}7 100\n${promptB}${header}\n${powersOf("seven_to_hundred")}`);
-        expect("the second run's status", second.status, ended(0));
+        expectEnded("the second run's status", second.status, 0);
     },
 
     async page(browser) {
@@ -277,6 +286,8 @@ const checks = {
             log: document.getElementById("transcript").getAttribute("role"),
             label: document.querySelector("label[for=line]")?.textContent,
             noscript: document.querySelector("noscript")?.textContent.includes("JavaScript") ?? false,
+            // The icon a browser takes: a link whose rel names "icon", held in the page.
+            icon: document.querySelector("link[rel~=icon]")?.href.startsWith("data:image/svg+xml,") ?? false,
             // What the page loaded besides itself, as the browser's own record has it.
             loaded: performance.getEntriesByType("resource").map(entry => entry.name),
         }));
@@ -285,6 +296,7 @@ const checks = {
         expect("the transcript's role", facts.log, "log");
         expect("the input's label", facts.label, "Valoarea cerută");
         expect("a noscript text that names JavaScript", facts.noscript, true);
+        expect("an icon of its own, in the page", facts.icon, true);
         const beyond = url => url !== pageUrl && !url.startsWith("blob:") && !url.startsWith("data:");
         expect("resources loaded beyond the page", facts.loaded.filter(beyond).join(" "), "");
         if (page.requests !== null) expect("requests beyond the page", page.requests.filter(beyond).join(" "), "");
@@ -310,8 +322,8 @@ const checks = {
                         "AAAWd2FzaV9zbmFwc2hvdF9wcmV2aWV3MQlwcm9jX2V4aXQAAQMCAQIFAwEAAQcTAgZtZW1vcnkCAAZfc3RhcnQA" +
                         "AgoOAQwAQQBCAEFAEAAQAQs=");
         const lacking = await settle(page);
-        expect("the status after a WASI function the page lacks", lacking.status,
-               ended(52) + say("missing", { names: "clock_time_get" }));
+        expectEnded("the status after a WASI function the page lacks", lacking.status, 52,
+                    say("missing", { names: "clock_time_get" }));
         expect("focus after a WASI function the page lacks", lacking.focus, "again");
         // The licences, behind a control of their own: the notice released beside the
         // module, as it stands, which opens with puteri2's own licence.
@@ -375,7 +387,7 @@ const checks = {
             if (page.puppeteer === null) await page.evaluate(watch);
             const shown = await typeInput(page, dialogueCase(casesFolder, "one_to_ten").stdin);
             expect("the transcript", shown.transcript, sample);
-            expect("the status", shown.status, ended(0));
+            expectEnded("the status", shown.status, 0);
             // A moment for a late request, such as an icon's.
             await new Promise(resolve => setTimeout(resolve, 1000));
             expect("breaches of the content security policy", (await page.evaluate(() => window.breaches)).join(" "), "");
@@ -428,7 +440,7 @@ const checks = {
         now = await settle(page);
         expect("the first run", now.transcript,
                `${promptA}1\n${promptB}10${header}\n${firstPowers}`);
-        expect("the first run's status", now.status, ended(0));
+        expectEnded("the first run's status", now.status, 0);
 
         await tap("#again");
         now = await settle(page);

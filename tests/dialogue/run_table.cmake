@@ -6,7 +6,7 @@
 # needs CMake alone, no compiler.
 #
 #   cmake -DPROGRAM=<program> -DWORK=<empty folder for the cases> -P tests/dialogue/run_table.cmake
-cmake_minimum_required(VERSION 3.25)
+cmake_minimum_required(VERSION 3.25...3.31)
 foreach(var PROGRAM WORK)
     if(NOT DEFINED ${var})
         message(FATAL_ERROR "run_table.cmake needs -D${var}=...")

@@ -7,17 +7,24 @@
 #   cmake "-DFILES=<page.txt>;..." -P check_quotes.cmake
 cmake_minimum_required(VERSION 3.25)
 
+# CMake's expressions match bytes: each quote, three bytes in UTF-8, stands as one
+# control character while the lines are read.
+string(ASCII 1 opening)
+string(ASCII 2 closing)
 set(report "")
 foreach(file IN LISTS FILES)
     file(STRINGS "${file}" lines ENCODING UTF-8)
     set(quoted 0)
     foreach(line IN LISTS lines)
+        string(REPLACE "“" "${opening}" marked "${line}")
+        string(REPLACE "„" "${opening}" marked "${marked}")
+        string(REPLACE "”" "${closing}" marked "${marked}")
         # Each whole quotation out of the line; what is left holds no quote.
-        string(REGEX MATCHALL "[“„][^“„”]*”" quotations "${line}")
+        string(REGEX MATCHALL "${opening}[^${opening}${closing}]*${closing}" quotations "${marked}")
         list(LENGTH quotations count)
         math(EXPR quoted "${quoted} + ${count}")
-        string(REGEX REPLACE "[“„][^“„”]*”" "" rest "${line}")
-        if(rest MATCHES "[“„”]")
+        string(REGEX REPLACE "${opening}[^${opening}${closing}]*${closing}" "" rest "${marked}")
+        if(rest MATCHES "[${opening}${closing}]")
             string(APPEND report "\n  ${file}: ${line}")
         endif()
     endforeach()
