@@ -64,12 +64,14 @@ int main()
 
 namespace {
 
-// Every error leaves here: one line on standard error, exit status 1.
-void fail(const char* format, ...)
+// Every error leaves here: one line on standard error, exit status 1. A C variadic, as
+// printf is, so that the compiler checks each format against its arguments.
+void fail(const char* format, ...)  // NOLINT(cert-dcl50-cpp)
 {
     std::va_list arguments;
     va_start(arguments, format);
-    std::vfprintf(stderr, format, arguments);
+    // The analyzer loses va_start's mark in the C library's fortified vfprintf.
+    std::vfprintf(stderr, format, arguments);  // NOLINT(clang-analyzer-valist.Uninitialized)
     va_end(arguments);
     std::fputc('\n', stderr);
     std::exit(EXIT_FAILURE);

@@ -4,15 +4,14 @@
 # "## <version> - <YYYY-MM-DD>" with its bullets once released. The version is written
 # once, in project(VERSION), and a release's date once, in its entry. The manual pages
 # take both from here; between releases they take the commit's date. debian/changelog has
-# an entry of its own for each release, which the release step holds to this one.
+# an entry of its own for each release, which the release step holds to this one's date.
 # Any commit configures and builds; only the release step requires a release.
 #
 #   include: puteri2_changelog_entry(<date variable>)
 #   script:  cmake -DCHANGELOG=<CHANGELOG.md> -DVERSION=<x.y.z> [-DDEBIAN_CHANGELOG=<debian/changelog>]
 #                  -P Changelog.cmake
 #            fails unless the newest entry is the version's, dated, with its changes, and
-#            the Debian changelog's newest entry is of the version too, released (not
-#            UNRELEASED) on the same day
+#            the Debian changelog's newest entry is released (not UNRELEASED) on the same day
 
 # The newest entry of <changelog>: its heading, its date (empty while unreleased) and its
 # bullets; a malformed changelog fails.
@@ -41,7 +40,7 @@ function(puteri2_check_release changelog version)
     string(REPLACE "." "\\." version_pattern "${version}")
     if(NOT heading MATCHES "^${version_pattern} - ")
         message(FATAL_ERROR "no release of ${version}: ${changelog}'s newest entry is \"${heading}\", not "
-            "\"${version} - YYYY-MM-DD\" (see MAINTAINING.md, Making a release)")
+            "\"${version} - YYYY-MM-DD\" (see MAINTAINING.md, Releases)")
     endif()
     if(items STREQUAL "")
         message(FATAL_ERROR "${changelog}'s entry for ${version} lists no change")
@@ -63,15 +62,13 @@ function(puteri2_changelog_entry date_out)
     set(${date_out} "${date}" PARENT_SCOPE)
 endfunction()
 
-# The Debian changelog's newest entry, at a release: the version's, with a Debian revision,
-# for a distribution, dated the day of <date>.
+# The Debian changelog's newest entry, at a release: for a distribution, dated the day of
+# <date>. (That it is of the version, docs.debian checks in every test run.)
 function(puteri2_check_debian_release debian_changelog version date)
     file(READ ${debian_changelog} text)
     string(REGEX MATCH "^[^\n]*" first "${text}")
-    string(REPLACE "." "\\." version_pattern "${version}")
-    if(NOT first MATCHES "^puteri2 \\(${version_pattern}-[0-9]+\\) ([a-z-]+|UNRELEASED);")
-        message(FATAL_ERROR "no release of ${version}: ${debian_changelog}'s newest entry is \"${first}\", "
-            "not one of puteri2 ${version}-<revision> (see MAINTAINING.md, Making a release)")
+    if(NOT first MATCHES "^puteri2 \\([^)]+\\) ([a-z-]+|UNRELEASED);")
+        message(FATAL_ERROR "no release of ${version}: ${debian_changelog}'s newest entry is \"${first}\"")
     elseif(CMAKE_MATCH_1 STREQUAL "UNRELEASED")
         message(FATAL_ERROR "no release of ${version}: ${debian_changelog}'s newest entry is UNRELEASED")
     endif()

@@ -4,14 +4,14 @@
 # hold the program to: each document shows both prompts, the header, the console's
 # question and every message (its %c as the letter a), the manual pages every message in
 # their diagnostics; and no document shows a prompt or a message that the program does
-# not write, nor does any document of MENTIONS. The benchmark's other programs, in
-# SOURCES, print the prompts and the header as string literals of their own, which must
-# be the program's, or the benchmark would compare outputs that differ. A text changed in
-# the program and in texts.txt fails here until the README, both manual pages and the
-# benchmark's programs follow.
+# not write, nor does any document of MENTIONS. Sources outside the program that write
+# some of its texts as string literals of their own (the benchmark's other programs, which
+# must print what the program prints; the Windows console's question) must hold them as
+# texts.txt gives them. A text changed in the program and in texts.txt fails here until
+# every one of them follows.
 #
 #   cmake -DTEXTS=<tests/texts.txt> "-DDOCUMENTS=<README.md>;<built page>;..."
-#         "-DMENTIONS=<CONTRIBUTING.md>;..." "-DSOURCES=<bench/yardstick.c>;..." -P check_texts.cmake
+#         "-DMENTIONS=<CONTRIBUTING.md>;..." "-DSOURCES=<file>=<name>,<name>...;..." -P check_texts.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../texts.cmake)
 puteri2_read_texts(${TEXTS})
@@ -81,12 +81,16 @@ foreach(document IN LISTS DOCUMENTS MENTIONS)
         endif()
     endforeach()
 endforeach()
-foreach(source IN LISTS SOURCES)
+foreach(entry IN LISTS SOURCES)
+    string(REGEX REPLACE "=.*" "" source "${entry}")
+    string(REGEX REPLACE ".*=" "" names "${entry}")
+    string(REPLACE "," ";" names "${names}")
     file(READ "${source}" text)
-    foreach(name IN ITEMS prompt_a prompt_b header)
-        string(FIND "${text}" "\"${text_${name}}\"" at)
+    foreach(name IN LISTS names)
+        # The text where a string literal ends.
+        string(FIND "${text}" "${text_${name}}\"" at)
         if(at EQUAL -1)
-            string(APPEND report "\n  ${source} does not print \"${text_${name}}\"")
+            string(APPEND report "\n  ${source} does not write \"${text_${name}}\"")
         endif()
     endforeach()
 endforeach()

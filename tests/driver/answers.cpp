@@ -6,19 +6,17 @@
 #include "program_texts.hpp"
 
 #include <algorithm>
-#include <fstream>
-#include <map>
+#include <memory>
 #include <optional>
 #include <random>
-#include <regex>
 
 namespace driver {
 
 texts texts::program()
 {
     namespace said = program_texts;
-    return {std::string(said::prompt_a),    std::string(said::prompt_b),     std::string(said::header),
-            std::string(said::missing),     std::string(said::not_integer), std::string(said::out_of_range),
+    return {std::string(said::prompt_a), std::string(said::prompt_b),    std::string(said::header),
+            std::string(said::missing),  std::string(said::not_integer), std::string(said::out_of_range),
             std::string(said::question)};
 }
 

@@ -19,7 +19,8 @@
 //         a line of its own and wait, and exit with its status once Enter is pressed.
 //         With --shared (a program started by cmd /c) it must end by itself, asking nothing.
 //
-// <command...> is the program, after its emulator if it has one. --crlf expects the line breaks of a Windows text-mode stream.
+// <command...> is the program, after its emulator if it has one. --crlf expects the line
+// breaks of a Windows text-mode stream.
 // The seed comes from --seed, else from PUTERI2_SEED, else from the clock; it is printed,
 // so a failure can be replayed. A test that cannot run here exits with status 77.
 #include "driver.hpp"

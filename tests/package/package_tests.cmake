@@ -109,11 +109,12 @@ elseif(DEFINED packaged_program)
 
     # Debian's own checks of the .changes, the source package it names (none for a
     # cross-built .deb) and the .deb, every tag shown: any error, warning, info or pedantic
-    # tag fails, unless the package overrides it with its reason.
+    # tag fails, unless the package overrides it with its reason. Debian 12's lintian knows
+    # Standards-Version 4.6.2 at most; the package follows Debian 13's, 4.7.2.
     find_program(LINTIAN lintian REQUIRED)
     add_test(NAME package.lintian
         COMMAND ${LINTIAN} --fail-on error,warning,info,pedantic --display-info --pedantic
-            --tag-display-limit 0 ${puteri2_debian_changes})
+            --tag-display-limit 0 --suppress-tags newer-standards-version ${puteri2_debian_changes})
     set_tests_properties(package.lintian PROPERTIES LABELS package TIMEOUT 120)
 
     find_program(MAN man REQUIRED)
