@@ -182,7 +182,7 @@ void write_power(std::int32_t i)
 
 // Tests a whole block from first on (first is at most 2^30, so the block stays in range),
 // then writes in order its powers up to last.
-void scan_block(std::int32_t first, std::int32_t last)
+BLOCK_SCAN void scan_block(std::int32_t first, std::int32_t last)
 {
     std::int32_t landings[block];
     std::int32_t any = 0;
