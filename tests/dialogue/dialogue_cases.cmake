@@ -48,6 +48,8 @@ dialogue_case(int_max_alone             INPUT "2147483647\n2147483647\n"  POWERS
 dialogue_case(int_min_alone             INPUT "-2147483648\n-2147483648\n" POWERS "")
 dialogue_case(widest_reversed           INPUT "2147483647\n-2147483648\n" POWERS "")
 dialogue_case(int_min_to_zero_reversed  INPUT "0\n-2147483648\n"          POWERS "")
+# From the smallest value: the 2^31 candidates below 1 are none of them a power.
+dialogue_case(int_min_to_ten            INPUT "-2147483648\n10\n"         POWERS "1 2 4 8 ")
 
 # The scan tests the candidates from 2 on in blocks of 256, the first starting at the
 # lower bound (2 when it is lower), and writes only those up to b of a last, shorter

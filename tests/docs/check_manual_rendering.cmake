@@ -25,11 +25,13 @@ foreach(width RANGE 60 120)
     # Backspaced bold and underline, as a terminal would show them, then a quote followed
     # by a hyphen or a hyphenation mark (U+2010).
     string(REGEX REPLACE ".${backspace}" "" text "${text}")
-    if(text MATCHES "[“„](-|‐)[^\n]*")
+    if(text MATCHES "(“|„)(-|‐)[^\n]*")
         string(APPEND report "\n  ${width} columns: ${CMAKE_MATCH_0}")
     endif()
-    if(text MATCHES "^[^\n]*BSD[^\n]*")
-        string(APPEND report "\n  ${width} columns, the header: ${CMAKE_MATCH_0}")
+    # The header: the first line that is not empty.
+    string(REGEX MATCH "[^\n]+" header "${text}")
+    if(header MATCHES "BSD")
+        string(APPEND report "\n  ${width} columns, the header: ${header}")
     endif()
 endforeach()
 if(report)
