@@ -16,7 +16,8 @@
 //              a line break, and <, > and & show as typed
 //   long-scan  [1, 1073741824]: the first powers show while the scan runs, the page
 //              answers meanwhile; Esc stops the scan, and after a run again, Stop does
-//   again      a second run after the first, without reloading
+//   again      a second run after the first, without reloading; a stopped run's late
+//              output kept off the next run's screen
 //   page       language, title, focus, no request beyond the page, the licences, narrow
 //              screens
 //   served     the page from a web server on 127.0.0.1: the dialogue, no request for
@@ -275,6 +276,21 @@ const checks = {
         expect("the second run", second.transcript,
                `${promptA}7 100\n${promptB}${header}\n${powersOf("seven_to_hundred")}`);
         expectEnded("the second run's status", second.status, 0);
+        // A stopped run's late output stays off the screen. Each run's Worker is one the test
+        // holds, so that the stopped run's output arrives exactly when the test sends it:
+        // after Pornește din nou has started the next run.
+        const shown = await page.evaluate(() => {
+            const real = window.Worker;
+            const held = [];
+            window.Worker = class { constructor() { held.push(this); } postMessage() {} terminate() {} };
+            document.getElementById("again").click();
+            document.getElementById("stop").click();
+            document.getElementById("again").click();
+            held[0].onmessage({ data: { type: "output", fd: 1, bytes: new TextEncoder().encode("late") } });
+            window.Worker = real;
+            return document.getElementById("transcript").textContent;
+        });
+        if (shown.includes("late")) throw new Failure(`a stopped run's late output was shown: ${visible(shown)}`);
     },
 
     async page(browser) {
