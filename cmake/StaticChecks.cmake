@@ -2,17 +2,15 @@
 # SPDX-License-Identifier: MIT
 # format-check: fails when a source differs from what clang-format (.clang-format) makes of it.
 find_program(CLANG_FORMAT NAMES clang-format clang-format-14 REQUIRED)
-set(formatted_sources
-    ${PROJECT_SOURCE_DIR}/main.cpp
-    ${PROJECT_SOURCE_DIR}/windows/console.cpp
-    ${PROJECT_SOURCE_DIR}/tests/driver/driver.cpp
-    ${PROJECT_SOURCE_DIR}/tests/driver/driver.hpp
-    ${PROJECT_SOURCE_DIR}/tests/driver/pipes.cpp
-    ${PROJECT_SOURCE_DIR}/tests/driver/answers.cpp
-    ${PROJECT_SOURCE_DIR}/tests/driver/console.hpp
-    ${PROJECT_SOURCE_DIR}/tests/driver/console.cpp
-    ${PROJECT_SOURCE_DIR}/tests/windows/resources.cpp
-    ${PROJECT_SOURCE_DIR}/bench/interleave.cpp)
+# Every C++ source of the project, wherever it lies, but in what builds write.
+file(GLOB formatted_sources ${PROJECT_SOURCE_DIR}/*.cpp)
+file(GLOB folders LIST_DIRECTORIES true ${PROJECT_SOURCE_DIR}/*)
+list(FILTER folders EXCLUDE REGEX "/(build|\\.git)$")
+foreach(folder IN LISTS folders)
+    file(GLOB_RECURSE sources ${folder}/*.cpp ${folder}/*.hpp)
+    list(FILTER sources EXCLUDE REGEX "/node_modules/")
+    list(APPEND formatted_sources ${sources})
+endforeach()
 add_custom_target(format-check
     COMMAND ${CLANG_FORMAT} --dry-run --Werror ${formatted_sources}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
