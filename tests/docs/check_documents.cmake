@@ -1,16 +1,23 @@
 # SPDX-FileCopyrightText: 2026 The puteri2 authors
 # SPDX-License-Identifier: MIT
-# Checks what the Markdown documents claim of the project itself: every relative link
-# leads to a file that exists and, with a #fragment, to a heading in it; every preset
-# named with --preset exists in CMakePresets.json; and every version a document gives of
-# puteri2 (a release file, puteri2-<version>... or puteri2_<version>_..., "puteri2
-# <version>", "version <version>", a tag v<version>) is the project's, but in the history,
-# whose every release entry names its own. So is every version in the manual pages as
-# built; their sources write none, but take it from the project.
+# What the Markdown documents, every *.md of the repository, claim of the project itself:
+# - every relative link leads to a file, and its #fragment to a heading in it;
+# - every path that starts with a folder at the repository's top exists (tests/..., .ci/run;
+#   a <placeholder> or * stands for any name); other paths are no repository's: build
+#   outputs (build/dev/puteri2), release files (puteri2-<version>-win64.zip), installed
+#   files (/usr/bin/puteri2);
+# - every preset named with --preset exists in CMakePresets.json;
+# - every version given of puteri2 (puteri2-<version>..., puteri2_<version>_...,
+#   "puteri2 <version>", "version <version>", v<version>) is the project's.
+# The history names what once was: its paths are not checked, and each of its release
+# entries names its own version. The manual pages as built give the project's version and
+# no other; their sources give none.
 #
-#   cmake -DROOT=<source tree> "-DDOCUMENTS=<file.md>;..." -DHISTORY=<the changelog, one of them>
-#         "-DMANUALS=<built page>;..." -DVERSION=<x.y.z> -P check_documents.cmake
+#   cmake -DROOT=<source tree> -DHISTORY=<the changelog> -DMANUALS=<folder of the built pages>
+#         -DVERSION=<x.y.z> -P check_documents.cmake
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/repository.cmake)
+puteri2_repository(${ROOT})
 
 # The fragment GitHub gives a heading: lower case, punctuation dropped, blanks as hyphens.
 function(heading_anchors out file)
@@ -44,7 +51,11 @@ function(check_versions where text own)
     endforeach()
     set(report "${report}" PARENT_SCOPE)
 endfunction()
-foreach(document IN LISTS DOCUMENTS)
+# A path from the top: a top folder's name, after neither a name's character nor a slash.
+string(REPLACE "." "[.]" top "${repository_folders}")
+string(JOIN "|" top ${top})
+set(path_pattern "(^|[^A-Za-z0-9._/-])((${top})/[A-Za-z0-9._/*<>-]*)")
+foreach(document IN LISTS repository_documents)
     file(READ "${ROOT}/${document}" text)
     get_filename_component(folder "${ROOT}/${document}" DIRECTORY)
 
@@ -83,6 +94,22 @@ foreach(document IN LISTS DOCUMENTS)
         endif()
     endforeach()
 
+    set(paths "")
+    if(NOT document STREQUAL HISTORY)
+        string(REGEX REPLACE "[][]" " " unbracketed "${text}")
+        string(REGEX MATCHALL "${path_pattern}" paths "${unbracketed}")
+        list(TRANSFORM paths REPLACE "${path_pattern}" "\\2")
+        list(TRANSFORM paths REPLACE "[./]+$" "")
+        list(REMOVE_DUPLICATES paths)
+    endif()
+    foreach(path IN LISTS paths)
+        string(REGEX REPLACE "<[^>]*>" "*" pattern "${path}")
+        file(GLOB found "${ROOT}/${pattern}")
+        if(NOT found)
+            string(APPEND report "${document}: names ${path}, which the repository does not hold\n")
+        endif()
+    endforeach()
+
     if(document STREQUAL HISTORY)
         # The changelog is history: each release's entry names its own version, and only
         # the entry at the top, a release's or Unreleased, speaks of the project as it is.
@@ -107,24 +134,24 @@ endforeach()
 
 # The manual pages as built give the version, and only the project's; their templates in
 # man/ give none of their own.
-foreach(page IN LISTS MANUALS)
+file(GLOB_RECURSE pages "${MANUALS}/*.1")
+file(GLOB_RECURSE templates "${ROOT}/man/*.in")
+foreach(page IN LISTS pages templates)
     file(READ "${page}" text)
     string(REGEX MATCHALL "[0-9]+\\.[0-9]+\\.[0-9]+" versions "${text}")
     list(REMOVE_DUPLICATES versions)
-    if(NOT versions STREQUAL VERSION)
+    if(page IN_LIST templates AND versions)
+        string(APPEND report "${page}: writes the version ${versions}; it must write @PROJECT_VERSION@\n")
+    elseif(page IN_LIST pages AND NOT versions STREQUAL VERSION)
         string(APPEND report "${page}: gives the versions \"${versions}\"; it must give ${VERSION} and no other\n")
     endif()
 endforeach()
-foreach(template IN ITEMS man/puteri2.1.in man/ro/puteri2.1.in)
-    file(READ "${ROOT}/${template}" text)
-    if(text MATCHES "[0-9]+\\.[0-9]+\\.[0-9]+")
-        string(APPEND report "${template}: writes the version ${CMAKE_MATCH_0}; it must write @PROJECT_VERSION@\n")
-    endif()
-endforeach()
+if(NOT pages OR NOT templates)
+    string(APPEND report "no manual page in ${MANUALS} or ${ROOT}/man\n")
+endif()
 
 if(report)
     message(FATAL_ERROR "${report}")
 endif()
-list(LENGTH DOCUMENTS count)
-message("${count} documents: every link resolves, every preset exists, every version named is ${VERSION} "
-    "(in ${HISTORY}, each entry's own); so is the manual pages'")
+message("${repository_documents}: every link and path resolves, every preset exists, every version named is "
+    "${VERSION} (in ${HISTORY}, each entry's own); so is the manual pages'")

@@ -1,41 +1,55 @@
 # SPDX-FileCopyrightText: 2026 The puteri2 authors
 # SPDX-License-Identifier: MIT
 # The program's texts as the documents show them, against tests/texts.txt, which the tests
-# hold the program to: each document shows both prompts, the header, the console's
-# question and every message (its %c as the letter a), the manual pages every message in
-# their diagnostics; and no document shows a prompt or a message that the program does
-# not write, nor does any document of MENTIONS. Sources outside the program that write
-# some of its texts as string literals of their own (the benchmark's other programs, which
-# must print what the program prints; the Windows console's question) must hold them as
-# texts.txt gives them. A text changed in the program and in texts.txt fails here until
-# every one of them follows.
+# hold the program to. Whatever a document (every *.md of the repository, and the manual
+# pages as built, whose plain-text renders are the Windows zip's guides) shows that starts
+# as a text starts and ends with the character that text ends with, must be one of the
+# texts, for either bound; the README and the manual pages show every text (a message's %c
+# as the letter a), the manual pages every message in their diagnostics. Sources outside
+# the program that write some of its texts as string literals of their own (the
+# benchmark's other programs, which must print what the program prints; the Windows
+# console's question) must hold them as texts.txt gives them. So a text changed in the
+# program and in texts.txt fails here until the README, the manual pages and those sources
+# show the new one, and while any document still shows the old one.
 #
-#   cmake -DTEXTS=<tests/texts.txt> "-DDOCUMENTS=<README.md>;<built page>;..."
-#         "-DMENTIONS=<CONTRIBUTING.md>;..." "-DSOURCES=<file>=<name>,<name>...;..." -P check_texts.cmake
+#   cmake -DROOT=<source tree> -DTEXTS=<tests/texts.txt> -DMANUALS=<folder of the built pages>
+#         "-DSOURCES=<file>=<name>,<name>...;..." -P check_texts.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../texts.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/repository.cmake)
 puteri2_read_texts(${TEXTS})
+puteri2_repository(${ROOT})
 
-set(messages "")
+# Each text as shown (without the prompts' final blank), and what looks like one: its first
+# word, then anything up to the character it ends with.
 set(shown "")
+set(messages "")
+set(looks_like "")
 foreach(name IN LISTS texts_names)
     string(REPLACE "%c" "a" text "${text_${name}}")
+    string(STRIP "${text}" text)
     list(APPEND shown "${text}")
     if(text MATCHES "^Eroare: ")
         list(APPEND messages "${text}")
     endif()
+    string(REGEX MATCH "^[^ ]+ " first "${text}")
+    string(REGEX MATCH ".$" last "${text}")
+    string(REGEX REPLACE "([][.*+?^$()|\\])" "\\\\\\1" first "${first}")
+    list(APPEND looks_like "${first}[^${last}\n]*[${last}]")
 endforeach()
+list(REMOVE_DUPLICATES looks_like)
+string(JOIN "|" looks_like ${looks_like})
 if(messages STREQUAL "")
     message(FATAL_ERROR "${TEXTS} holds no message (Eroare: ...)")
 endif()
 
+file(GLOB_RECURSE pages "${MANUALS}/*.1")
+list(TRANSFORM repository_documents PREPEND "${ROOT}/")
 set(report "")
-foreach(document IN LISTS DOCUMENTS MENTIONS)
+foreach(document IN LISTS repository_documents pages)
     file(READ "${document}" text)
-    get_filename_component(name "${document}" NAME)
-    set(diagnostics "")
     set(where "${document}")
-    if(name MATCHES "\\.1$")
+    if(document IN_LIST pages)
         # A built page is named by the template to edit: man/puteri2.1.in, man/ro/puteri2.1.in.
         string(REGEX MATCH "man/.*$" template "${document}")
         set(where "${template}.in (as built in ${document})")
@@ -45,35 +59,30 @@ foreach(document IN LISTS DOCUMENTS MENTIONS)
         string(REPLACE "\\-" "-" text "${text}")
         string(REPLACE "\\%" "" text "${text}")
         string(REPLACE "\\&" "" text "${text}")
-        # The section of diagnostics: DIAGNOSTICS in mdoc, DIAGNOSTICARE in the Romanian page.
-        if(NOT text MATCHES "\n\\.S[Hh] DIAGNOSTIC[A-Z]*\n(.*)")
+        # The section of diagnostics: DIAGNOSTICS, DIAGNOSTICARE in the Romanian page.
+        if(NOT text MATCHES "\n\\.SH DIAGNOSTIC[A-Z]*\n(.*)")
             string(APPEND report "\n  ${where}: no section of diagnostics")
         endif()
-        string(REGEX REPLACE "\n\\.S[Hh] .*" "" diagnostics "${CMAKE_MATCH_1}")
-    else()
-        # A text may be wrapped across lines of Markdown.
-        string(REGEX REPLACE "\n *" " " text "${text}")
-    endif()
-    set(shown_here "")
-    if(document IN_LIST DOCUMENTS)
-        set(shown_here "${shown}")
-    endif()
-    foreach(expected IN LISTS shown_here)
-        string(FIND "${text}" "${expected}" at)
-        if(at EQUAL -1)
-            string(APPEND report "\n  ${where} does not show \"${expected}\"")
-        endif()
-    endforeach()
-    if(name MATCHES "\\.1$")
+        string(REGEX REPLACE "\n\\.SH .*" "" diagnostics "${CMAKE_MATCH_1}")
         foreach(expected IN LISTS messages)
             string(FIND "${diagnostics}" "${expected}" at)
             if(at EQUAL -1)
                 string(APPEND report "\n  ${where}'s diagnostics do not list \"${expected}\"")
             endif()
         endforeach()
+    else()
+        # A text may be wrapped across lines of Markdown.
+        string(REGEX REPLACE "\n *" " " text "${text}")
     endif()
-    # What looks like a prompt or a message must be one, for either bound.
-    string(REGEX MATCHALL "Introduceti [^:\n]*: |Eroare: [^.\n]*\\." written "${text}")
+    if(document IN_LIST pages OR document STREQUAL "${ROOT}/README.md")
+        foreach(expected IN LISTS shown)
+            string(FIND "${text}" "${expected}" at)
+            if(at EQUAL -1)
+                string(APPEND report "\n  ${where} does not show \"${expected}\"")
+            endif()
+        endforeach()
+    endif()
+    string(REGEX MATCHALL "${looks_like}" written "${text}")
     foreach(found IN LISTS written)
         string(REGEX REPLACE " (lui) b([ .:])" " \\1 a\\2" as_a "${found}")
         if(NOT as_a IN_LIST shown)
