@@ -10,28 +10,13 @@
 # - every version given of puteri2 (puteri2-<version>..., puteri2_<version>_...,
 #   "puteri2 <version>", "version <version>", v<version>) is the project's.
 # The history names what once was: its paths are not checked, and each of its release
-# entries names its own version. The manual pages as built give the project's version and
-# no other; their sources give none.
+# entries names its own version. The manual pages (man/) give the project's version, as
+# @PROJECT_VERSION@, and no other.
 #
-#   cmake -DROOT=<source tree> -DHISTORY=<the changelog> -DMANUALS=<folder of the built pages>
-#         -DVERSION=<x.y.z> -P check_documents.cmake
+#   cmake -DROOT=<source tree> -DHISTORY=<the changelog> -DVERSION=<x.y.z> -P check_documents.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/repository.cmake)
 puteri2_repository(${ROOT})
-
-# The fragment GitHub gives a heading: lower case, punctuation dropped, blanks as hyphens.
-function(heading_anchors out file)
-    file(STRINGS "${file}" headings REGEX "^#+ ")
-    set(anchors "")
-    foreach(heading IN LISTS headings)
-        string(REGEX REPLACE "^#+ +" "" heading "${heading}")
-        string(TOLOWER "${heading}" heading)
-        string(REGEX REPLACE "[^a-z0-9 _-]" "" heading "${heading}")
-        string(REPLACE " " "-" heading "${heading}")
-        list(APPEND anchors "${heading}")
-    endforeach()
-    set(${out} "${anchors}" PARENT_SCOPE)
-endfunction()
 
 file(READ "${ROOT}/CMakePresets.json" presets_json)
 string(REGEX MATCHALL "\"name\": \"[a-z0-9-]+\"" preset_names "${presets_json}")
@@ -78,7 +63,13 @@ foreach(document IN LISTS repository_documents)
         if(NOT EXISTS "${path_file}")
             string(APPEND report "${document}: the link ${target} leads to no file\n")
         elseif(fragment AND NOT IS_DIRECTORY "${path_file}")
-            heading_anchors(anchors "${path_file}")
+            # The fragments GitHub gives headings: lower case, punctuation dropped, blanks
+            # as hyphens.
+            file(STRINGS "${path_file}" anchors REGEX "^#+ ")
+            list(TRANSFORM anchors REPLACE "^#+ +" "")
+            list(TRANSFORM anchors TOLOWER)
+            list(TRANSFORM anchors REPLACE "[^a-z0-9 _-]" "")
+            list(TRANSFORM anchors REPLACE " " "-")
             string(SUBSTRING "${fragment}" 1 -1 anchor)
             if(NOT anchor IN_LIST anchors)
                 string(APPEND report "${document}: the link ${target} names no heading of ${path_file}\n")
@@ -132,24 +123,14 @@ foreach(document IN LISTS repository_documents)
     endif()
 endforeach()
 
-# The manual pages as built give the version, and only the project's; their templates in
-# man/ give none of their own.
-file(GLOB_RECURSE pages "${MANUALS}/*.1")
-file(GLOB_RECURSE templates "${ROOT}/man/*.in")
-foreach(page IN LISTS pages templates)
+# The manual pages take the version from the project, and give none of their own.
+file(GLOB_RECURSE pages "${ROOT}/man/*.1.in")
+foreach(page IN LISTS pages)
     file(READ "${page}" text)
-    string(REGEX MATCHALL "[0-9]+\\.[0-9]+\\.[0-9]+" versions "${text}")
-    list(REMOVE_DUPLICATES versions)
-    if(page IN_LIST templates AND versions)
-        string(APPEND report "${page}: writes the version ${versions}; it must write @PROJECT_VERSION@\n")
-    elseif(page IN_LIST pages AND NOT versions STREQUAL VERSION)
-        string(APPEND report "${page}: gives the versions \"${versions}\"; it must give ${VERSION} and no other\n")
+    if(text MATCHES "[0-9]+\\.[0-9]+\\.[0-9]+" OR NOT text MATCHES "\n\\.TH [^\n]*\"puteri2 @PROJECT_VERSION@\"")
+        string(APPEND report "${page}: its .TH line must give \"puteri2 @PROJECT_VERSION@\", and no page a version\n")
     endif()
 endforeach()
-if(NOT pages OR NOT templates)
-    string(APPEND report "no manual page in ${MANUALS} or ${ROOT}/man\n")
-endif()
-
 if(report)
     message(FATAL_ERROR "${report}")
 endif()

@@ -1,16 +1,13 @@
 # SPDX-FileCopyrightText: 2026 The puteri2 authors
 # SPDX-License-Identifier: MIT
-# Checks that the examples of the program in a document (a manual page, the README) are
-# what a user really sees. Each example is a line "$ <command>" that names puteri2, then
-# what the terminal shows after it, up to a line that starts a roff request (".EE") or
-# ends a Markdown block ("```"); a last line that ends in "$" is output without a final
-# line break, followed by the shell's next prompt.
-#
-#   "$ puteri2", "$ <path>/puteri2"  a session typed at the terminal: the pipe driver
-#                                    answers the prompts and prints the session as a
-#                                    console shows it
-#   "$ echo <input> | puteri2"       the program with <input> on standard input; standard
-#                                    output, then standard error, as a terminal shows them
+# The examples of the program in a document (a manual page, the README) are what a user
+# really sees. An example is a line "$ <command>" that names puteri2, then what the terminal
+# shows, up to a line that starts a roff request (".EE") or a Markdown fence ("```"); a
+# last line that ends in "$" is output with no final line break, then the shell's prompt.
+#   "$ puteri2", "$ <path>/puteri2"  typed at the terminal: the pipe driver answers the
+#                                    prompts and prints the session as a console shows it
+#   "$ echo <input> | puteri2"       <input> on standard input: standard output, then
+#                                    standard error, as a terminal shows them
 #
 #   cmake -DPAGE=<document> -DDRIVER=<driver> "-DPROGRAM=<cmd;exe>" [-DDRIVER_OPTIONS=...]
 #         -P check_examples.cmake

@@ -143,7 +143,7 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
     # Its documents, and with a static program the notice of what it carries.
     set(tarball_doc ${tarball_folder}/share/doc/puteri2)
     set(tarball_documents ${tarball_doc}/README.md ${tarball_doc}/LICENSE ${tarball_doc}/CHANGELOG.md
-        ${tarball_folder}/share/man/man1/puteri2.1.gz ${tarball_folder}/share/man/ro/man1/puteri2.1.gz)
+        ${tarball_folder}/share/man/man1/puteri2.1 ${tarball_folder}/share/man/ro/man1/puteri2.1)
     if(puteri2_static_program)
         list(APPEND tarball_documents ${tarball_doc}/NOTICE)
     endif()
