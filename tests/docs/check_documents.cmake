@@ -24,18 +24,6 @@ string(REGEX REPLACE "\"name\": \"([a-z0-9-]+)\"" "\\1" preset_names "${preset_n
 
 set(report "")
 
-# Every version <text> gives of puteri2 must be <own>.
-function(check_versions where text own)
-    string(REPLACE "." "\\." own_pattern "${own}")
-    string(REGEX MATCHALL "(puteri2[-_ ]|[Vv]ersion |[ (`]v)[0-9]+\\.[0-9]+\\.[0-9]+" versions "${text}")
-    list(REMOVE_DUPLICATES versions)
-    foreach(named IN LISTS versions)
-        if(NOT named MATCHES "[-_ v]${own_pattern}$")
-            string(APPEND report "${where}: names ${named}, but the version there is ${own}\n")
-        endif()
-    endforeach()
-    set(report "${report}" PARENT_SCOPE)
-endfunction()
 # A path from the top: a top folder's name, after neither a name's character nor a slash.
 string(REPLACE "." "[.]" top "${repository_folders}")
 string(JOIN "|" top ${top})
@@ -101,26 +89,24 @@ foreach(document IN LISTS repository_documents)
         endif()
     endforeach()
 
-    if(document STREQUAL HISTORY)
-        # The changelog is history: each release's entry names its own version, and only
-        # the entry at the top, a release's or Unreleased, speaks of the project as it is.
-        set(rest "${text}")
-        string(FIND "${rest}" "\n## " start)
-        while(NOT start EQUAL -1)
-            math(EXPR start "${start} + 4")
-            string(SUBSTRING "${rest}" ${start} -1 rest)
-            string(FIND "${rest}" "\n## " next)
-            string(SUBSTRING "${rest}" 0 ${next} entry)
-            set(own "${VERSION}")
-            if(entry MATCHES "^([0-9]+\\.[0-9]+\\.[0-9]+) ")
+    # Every version given of puteri2 is the project's; in the history, each release's entry
+    # names its own, and only the entry at the top, a release's or Unreleased, speaks of the
+    # project as it is.
+    set(own "${VERSION}")
+    string(REGEX MATCHALL "\n## ([0-9]+[.][0-9]+[.][0-9]+)?|(puteri2[-_ ]|[Vv]ersion |[ (`]v)[0-9]+[.][0-9]+[.][0-9]+"
+        named "${text}")
+    foreach(name IN LISTS named)
+        if(name MATCHES "^\n## (.*)")
+            if(document STREQUAL HISTORY AND CMAKE_MATCH_1)
                 set(own "${CMAKE_MATCH_1}")
             endif()
-            check_versions("${document}, entry ${own}" "${entry}" "${own}")
-            set(start ${next})
-        endwhile()
-    else()
-        check_versions("${document}" "${text}" "${VERSION}")
-    endif()
+            continue()
+        endif()
+        string(REGEX MATCH "[0-9.]+$" given "${name}")
+        if(NOT given STREQUAL own)
+            string(APPEND report "${document}: names ${name}, but the version there is ${own}\n")
+        endif()
+    endforeach()
 endforeach()
 
 # The manual pages take the version from the project, and give none of their own.
