@@ -8,7 +8,9 @@
 # message in their diagnostics. Sources outside the program that write some of its texts
 # as string literals of their own (the benchmark's other programs; the Windows console's
 # question) must hold them as texts.txt gives them. So a text changed in the program and in
-# texts.txt fails here while any of them shows the old one.
+# texts.txt fails here until the README, the manual pages and those sources show the new
+# one; another document that still shows the old one fails too, unless the change is to
+# the text's first word or its last character.
 #
 #   cmake -DROOT=<source tree> -DTEXTS=<tests/texts.txt> "-DSOURCES=<file>=<name>,...;..."
 #         -P check_texts.cmake
