@@ -23,8 +23,9 @@ if(PUTERI2_SOURCE_TARBALL AND puteri2_makes_source_tarball)
 endif()
 
 # The documents. On Windows, plain text beside the program, every line ending in CR LF:
-# the changelog, the licence and the notice; the guides are the manual (man/). In the Linux tarball, the README, the licence and the changelog in its doc folder
-# (component tarball, which `cmake --install` leaves out: the Debian package has its own
+# the changelog, the licence and the notice (the guides are the manual, man/). In the
+# Linux tarball, the README, the licence and the changelog in its doc folder (component
+# tarball, which `cmake --install` leaves out: the Debian package has its own
 # copyright file and changelogs).
 if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
     foreach(document IN ITEMS LICENSE CHANGELOG.md)
