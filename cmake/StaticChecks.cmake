@@ -17,13 +17,15 @@ add_custom_target(format-check
     COMMENT "Checking the format of the sources with clang-format"
     VERBATIM)
 
-# manual-check: fails on any warning mandoc's linter has for either manual page, as
+# manual-check: fails on any warning mandoc's linter has for a manual page (man/), as
 # configured with the version and date.
 find_program(MANDOC mandoc REQUIRED)
+file(GLOB_RECURSE manual_pages RELATIVE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/man/*.1.in)
+list(TRANSFORM manual_pages REPLACE "[.]in$" "")
 add_custom_target(manual-check
-    COMMAND ${MANDOC} -Tlint -W warning man/puteri2.1 man/ro/puteri2.1
+    COMMAND ${MANDOC} -Tlint -W warning ${manual_pages}
     WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
-    COMMENT "Checking both manual pages with mandoc -Tlint"
+    COMMENT "Checking the manual pages with mandoc -Tlint"
     VERBATIM)
 
 # licence-check: fails unless every file of the project states its copyright and licence,

@@ -1,8 +1,9 @@
 # SPDX-FileCopyrightText: 2026 The puteri2 authors
 # SPDX-License-Identifier: MIT
-# Renders a manual page as plain UTF-8 text with Windows line breaks, for the Windows
-# package, whose users have no man(1): mandoc lays the page out, col -b drops the
-# backspaces mandoc marks bold and underlined letters with.
+# Renders a manual page as plain UTF-8 text, a guide in the Windows zip: mandoc lays the
+# page out, col -b drops the backspaces that mark bold and underlined letters. Neither
+# writes Windows' CR LF, so the rendered line breaks are made CR LF here, as configure_file
+# makes those of the zip's other text files.
 #
 #   cmake -DMANDOC=<mandoc> -DCOL=<col> -DINPUT=<page> -DOUTPUT=<file.txt> -P text.cmake
 cmake_minimum_required(VERSION 3.25)

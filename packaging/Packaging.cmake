@@ -23,12 +23,12 @@ if(PUTERI2_SOURCE_TARBALL AND puteri2_makes_source_tarball)
 endif()
 
 # The documents. On Windows, plain text beside the program, every line ending in CR LF:
-# a short guide in Romanian and in English (windows/), the changelog, the licence and the
-# notice. In the Linux tarball, the README, the licence and the changelog in its doc folder
-# (component tarball, which `cmake --install` leaves out: the Debian package has its own
+# the changelog, the licence and the notice (the guides are the manual, man/). In the
+# Linux tarball, the README, the licence and the changelog in its doc folder (component
+# tarball, which `cmake --install` leaves out: the Debian package has its own
 # copyright file and changelogs).
 if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
-    foreach(document IN ITEMS windows/CITESTE.txt.in windows/README.txt.in LICENSE CHANGELOG.md)
+    foreach(document IN ITEMS LICENSE CHANGELOG.md)
         get_filename_component(name ${document} NAME_WE)
         set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${document})
         configure_file(${document} ${PROJECT_BINARY_DIR}/${name}.txt @ONLY NEWLINE_STYLE CRLF)

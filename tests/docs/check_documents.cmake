@@ -1,30 +1,22 @@
 # SPDX-FileCopyrightText: 2026 The puteri2 authors
 # SPDX-License-Identifier: MIT
-# Checks what the Markdown documents claim of the project itself: every relative link
-# leads to a file that exists and, with a #fragment, to a heading in it; every preset
-# named with --preset exists in CMakePresets.json; and every version a document gives of
-# puteri2 (a release file, puteri2-<version>... or puteri2_<version>_..., "puteri2
-# <version>", "version <version>", a tag v<version>) is the project's, but in the history,
-# whose every release entry names its own. So is every version in the manual pages as
-# built; their sources write none, but take it from the project.
+# What the Markdown documents, every *.md of the repository, claim of the project itself:
+# - every relative link leads to a file, and its #fragment to a heading in it;
+# - every path that starts with a folder at the repository's top exists (tests/..., .ci/run;
+#   a <placeholder> or * stands for any name); other paths are no repository's: build
+#   outputs (build/dev/puteri2), release files (puteri2-<version>-win64.zip), installed
+#   files (/usr/bin/puteri2);
+# - every preset named with --preset exists in CMakePresets.json;
+# - every version given of puteri2 (puteri2-<version>..., puteri2_<version>_...,
+#   "puteri2 <version>", "version <version>", v<version>) is the project's.
+# The history names what once was: its paths are not checked, and each of its release
+# entries names its own version. The manual pages (man/) give the project's version, as
+# @PROJECT_VERSION@, and no other.
 #
-#   cmake -DROOT=<source tree> "-DDOCUMENTS=<file.md>;..." -DHISTORY=<the changelog, one of them>
-#         "-DMANUALS=<built page>;..." -DVERSION=<x.y.z> -P check_documents.cmake
+#   cmake -DROOT=<source tree> -DHISTORY=<the changelog> -DVERSION=<x.y.z> -P check_documents.cmake
 cmake_minimum_required(VERSION 3.25)
-
-# The fragment GitHub gives a heading: lower case, punctuation dropped, blanks as hyphens.
-function(heading_anchors out file)
-    file(STRINGS "${file}" headings REGEX "^#+ ")
-    set(anchors "")
-    foreach(heading IN LISTS headings)
-        string(REGEX REPLACE "^#+ +" "" heading "${heading}")
-        string(TOLOWER "${heading}" heading)
-        string(REGEX REPLACE "[^a-z0-9 _-]" "" heading "${heading}")
-        string(REPLACE " " "-" heading "${heading}")
-        list(APPEND anchors "${heading}")
-    endforeach()
-    set(${out} "${anchors}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/repository.cmake)
+puteri2_repository(${ROOT})
 
 file(READ "${ROOT}/CMakePresets.json" presets_json)
 string(REGEX MATCHALL "\"name\": \"[a-z0-9-]+\"" preset_names "${presets_json}")
@@ -32,19 +24,11 @@ string(REGEX REPLACE "\"name\": \"([a-z0-9-]+)\"" "\\1" preset_names "${preset_n
 
 set(report "")
 
-# Every version <text> gives of puteri2 must be <own>.
-function(check_versions where text own)
-    string(REPLACE "." "\\." own_pattern "${own}")
-    string(REGEX MATCHALL "(puteri2[-_ ]|[Vv]ersion |[ (`]v)[0-9]+\\.[0-9]+\\.[0-9]+" versions "${text}")
-    list(REMOVE_DUPLICATES versions)
-    foreach(named IN LISTS versions)
-        if(NOT named MATCHES "[-_ v]${own_pattern}$")
-            string(APPEND report "${where}: names ${named}, but the version there is ${own}\n")
-        endif()
-    endforeach()
-    set(report "${report}" PARENT_SCOPE)
-endfunction()
-foreach(document IN LISTS DOCUMENTS)
+# A path from the top: a top folder's name, after neither a name's character nor a slash.
+string(REPLACE "." "[.]" top "${repository_folders}")
+string(JOIN "|" top ${top})
+set(path_pattern "(^|[^A-Za-z0-9._/-])((${top})/[A-Za-z0-9._/*<>-]*)")
+foreach(document IN LISTS repository_documents)
     file(READ "${ROOT}/${document}" text)
     get_filename_component(folder "${ROOT}/${document}" DIRECTORY)
 
@@ -67,7 +51,13 @@ foreach(document IN LISTS DOCUMENTS)
         if(NOT EXISTS "${path_file}")
             string(APPEND report "${document}: the link ${target} leads to no file\n")
         elseif(fragment AND NOT IS_DIRECTORY "${path_file}")
-            heading_anchors(anchors "${path_file}")
+            # The fragments GitHub gives headings: lower case, punctuation dropped, blanks
+            # as hyphens.
+            file(STRINGS "${path_file}" anchors REGEX "^#+ ")
+            list(TRANSFORM anchors REPLACE "^#+ +" "")
+            list(TRANSFORM anchors TOLOWER)
+            list(TRANSFORM anchors REPLACE "[^a-z0-9 _-]" "")
+            list(TRANSFORM anchors REPLACE " " "-")
             string(SUBSTRING "${fragment}" 1 -1 anchor)
             if(NOT anchor IN_LIST anchors)
                 string(APPEND report "${document}: the link ${target} names no heading of ${path_file}\n")
@@ -83,48 +73,52 @@ foreach(document IN LISTS DOCUMENTS)
         endif()
     endforeach()
 
-    if(document STREQUAL HISTORY)
-        # The changelog is history: each release's entry names its own version, and only
-        # the entry at the top, a release's or Unreleased, speaks of the project as it is.
-        set(rest "${text}")
-        string(FIND "${rest}" "\n## " start)
-        while(NOT start EQUAL -1)
-            math(EXPR start "${start} + 4")
-            string(SUBSTRING "${rest}" ${start} -1 rest)
-            string(FIND "${rest}" "\n## " next)
-            string(SUBSTRING "${rest}" 0 ${next} entry)
-            set(own "${VERSION}")
-            if(entry MATCHES "^([0-9]+\\.[0-9]+\\.[0-9]+) ")
+    set(paths "")
+    if(NOT document STREQUAL HISTORY)
+        string(REGEX REPLACE "[][]" " " unbracketed "${text}")
+        string(REGEX MATCHALL "${path_pattern}" paths "${unbracketed}")
+        list(TRANSFORM paths REPLACE "${path_pattern}" "\\2")
+        list(TRANSFORM paths REPLACE "[./]+$" "")
+        list(REMOVE_DUPLICATES paths)
+    endif()
+    foreach(path IN LISTS paths)
+        string(REGEX REPLACE "<[^>]*>" "*" pattern "${path}")
+        file(GLOB found "${ROOT}/${pattern}")
+        if(NOT found)
+            string(APPEND report "${document}: names ${path}, which the repository does not hold\n")
+        endif()
+    endforeach()
+
+    # Every version given of puteri2 is the project's; in the history, each release's entry
+    # names its own, and only the entry at the top, a release's or Unreleased, speaks of the
+    # project as it is.
+    set(own "${VERSION}")
+    string(REGEX MATCHALL "\n## ([0-9]+[.][0-9]+[.][0-9]+)?|(puteri2[-_ ]|[Vv]ersion |[ (`]v)[0-9]+[.][0-9]+[.][0-9]+"
+        named "${text}")
+    foreach(name IN LISTS named)
+        if(name MATCHES "^\n## (.*)")
+            if(document STREQUAL HISTORY AND CMAKE_MATCH_1)
                 set(own "${CMAKE_MATCH_1}")
             endif()
-            check_versions("${document}, entry ${own}" "${entry}" "${own}")
-            set(start ${next})
-        endwhile()
-    else()
-        check_versions("${document}" "${text}" "${VERSION}")
-    endif()
+            continue()
+        endif()
+        string(REGEX MATCH "[0-9.]+$" given "${name}")
+        if(NOT given STREQUAL own)
+            string(APPEND report "${document}: names ${name}, but the version there is ${own}\n")
+        endif()
+    endforeach()
 endforeach()
 
-# The manual pages as built give the version, and only the project's; their templates in
-# man/ give none of their own.
-foreach(page IN LISTS MANUALS)
+# The manual pages take the version from the project, and give none of their own.
+file(GLOB_RECURSE pages "${ROOT}/man/*.1.in")
+foreach(page IN LISTS pages)
     file(READ "${page}" text)
-    string(REGEX MATCHALL "[0-9]+\\.[0-9]+\\.[0-9]+" versions "${text}")
-    list(REMOVE_DUPLICATES versions)
-    if(NOT versions STREQUAL VERSION)
-        string(APPEND report "${page}: gives the versions \"${versions}\"; it must give ${VERSION} and no other\n")
+    if(text MATCHES "[0-9]+\\.[0-9]+\\.[0-9]+" OR NOT text MATCHES "\n\\.TH [^\n]*\"puteri2 @PROJECT_VERSION@\"")
+        string(APPEND report "${page}: its .TH line must give \"puteri2 @PROJECT_VERSION@\", and no page a version\n")
     endif()
 endforeach()
-foreach(template IN ITEMS man/puteri2.1.in man/ro/puteri2.1.in)
-    file(READ "${ROOT}/${template}" text)
-    if(text MATCHES "[0-9]+\\.[0-9]+\\.[0-9]+")
-        string(APPEND report "${template}: writes the version ${CMAKE_MATCH_0}; it must write @PROJECT_VERSION@\n")
-    endif()
-endforeach()
-
 if(report)
     message(FATAL_ERROR "${report}")
 endif()
-list(LENGTH DOCUMENTS count)
-message("${count} documents: every link resolves, every preset exists, every version named is ${VERSION} "
-    "(in ${HISTORY}, each entry's own); so is the manual pages'")
+message("${repository_documents}: every link and path resolves, every preset exists, every version named is "
+    "${VERSION} (in ${HISTORY}, each entry's own); so is the manual pages'")

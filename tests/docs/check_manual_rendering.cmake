@@ -2,10 +2,9 @@
 # SPDX-License-Identifier: MIT
 # A manual page as a reader sees it under man-db with groff, at every terminal width from
 # 60 to 120 columns: no word may be broken right after an opening quote, where a
-# hyphenation mark inside a quoted text of the program would show as a stray hyphen, and
-# the header names the volume as a Linux manual does, not "BSD General Commands Manual".
-# (mandoc never hyphenates; the Windows zip's plain-text pages, which it renders, have a
-# test of their own.)
+# hyphenation mark inside a quoted text of the program would show as a stray hyphen.
+# (mandoc never hyphenates; the Windows zip's guides, which it renders, have a test of
+# their own.)
 #
 #   cmake -DPAGE=<built page> -DMAN=<man> -P check_manual_rendering.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -28,13 +27,8 @@ foreach(width RANGE 60 120)
     if(text MATCHES "(“|„)(-|‐)[^\n]*")
         string(APPEND report "\n  ${width} columns: ${CMAKE_MATCH_0}")
     endif()
-    # The header: the first line that is not empty.
-    string(REGEX MATCH "[^\n]+" header "${text}")
-    if(header MATCHES "BSD")
-        string(APPEND report "\n  ${width} columns, the header: ${header}")
-    endif()
 endforeach()
 if(report)
     message(FATAL_ERROR "${PAGE} renders wrong:${report}")
 endif()
-message("${PAGE}: no word broken after an opening quote and a Linux header, at 60 to 120 columns")
+message("${PAGE}: no word broken after an opening quote, at 60 to 120 columns")

@@ -46,7 +46,7 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
     set(packaged_program ${folder}/puteri2.exe)
     # Everything the zip holds: a Windows user opens each with a double-click.
     set(packaged_documents ${folder}/CITESTE.txt ${folder}/README.txt ${folder}/CHANGELOG.txt ${folder}/LICENSE.txt
-        ${folder}/NOTICE.txt ${folder}/puteri2.txt ${folder}/puteri2.ro.txt)
+        ${folder}/NOTICE.txt)
     set(only_documents -DFOLDER=${folder} -DOTHERS=puteri2.exe)
     puteri2_notice_test(package.notice ${folder}/NOTICE.txt TARGET puteri2 FIXTURES unpacked)
     set(header_reader -DOBJDUMP=${CMAKE_OBJDUMP})
@@ -97,7 +97,7 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
         COMMAND ${CMAKE_COMMAND} -DFOLDER=${folder} -P ${CMAKE_CURRENT_LIST_DIR}/check_line_ends.cmake)
     set_tests_properties(package.line_ends PROPERTIES FIXTURES_REQUIRED unpacked LABELS package TIMEOUT 60)
     add_test(NAME package.manual_quotes
-        COMMAND ${CMAKE_COMMAND} "-DFILES=${folder}/puteri2.txt;${folder}/puteri2.ro.txt"
+        COMMAND ${CMAKE_COMMAND} "-DFILES=${folder}/README.txt;${folder}/CITESTE.txt"
             -P ${CMAKE_CURRENT_LIST_DIR}/check_quotes.cmake)
     set_tests_properties(package.manual_quotes PROPERTIES FIXTURES_REQUIRED unpacked LABELS package TIMEOUT 60)
 elseif(DEFINED packaged_program)
@@ -143,7 +143,7 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
     # Its documents, and with a static program the notice of what it carries.
     set(tarball_doc ${tarball_folder}/share/doc/puteri2)
     set(tarball_documents ${tarball_doc}/README.md ${tarball_doc}/LICENSE ${tarball_doc}/CHANGELOG.md
-        ${tarball_folder}/share/man/man1/puteri2.1.gz ${tarball_folder}/share/man/ro/man1/puteri2.1.gz)
+        ${tarball_folder}/share/man/man1/puteri2.1 ${tarball_folder}/share/man/ro/man1/puteri2.1)
     if(puteri2_static_program)
         list(APPEND tarball_documents ${tarball_doc}/NOTICE)
     endif()
