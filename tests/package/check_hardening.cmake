@@ -1,12 +1,13 @@
 # SPDX-FileCopyrightText: 2026 The puteri2 authors
 # SPDX-License-Identifier: MIT
-# Reads a packaged program's headers for the hardening it was built with.
+# Reads a packaged program's headers for the hardening it was built with and, on Linux, for
+# the systems it runs on.
 #
 #   cmake -DPROGRAM=<file> -DREADELF=<readelf> -DDEBUG_PACKAGE=<its -dbgsym .deb>
 #         -P check_hardening.cmake                  the .deb's program
-#   cmake -DPROGRAM=<file> -DREADELF=<readelf> -DSTATIC=ON "-DOBJECTS=<file.o>;..."
+#   cmake -DPROGRAM=<file> -DREADELF=<readelf> "-DOBJECTS=<file.o>;..."
 #         -DCOMPILE_COMMANDS=<compile_commands.json> -P check_hardening.cmake
-#                                                  a static Linux program, and the objects it was linked from
+#                                                  the tarball's, and the objects it was linked from
 #   cmake -DPROGRAM=<file> -DOBJDUMP=<objdump> -P check_hardening.cmake    a Windows program
 #
 # A Linux program must be position-independent (PIE), have its relocations read-only
@@ -18,12 +19,15 @@
 # (compile_commands.json). Not checked, as a build cannot make them show here: the
 # stack-clash probes, which only a frame larger than a page needs; and the x86
 # control-flow (CET) note, which the linker drops unless every object carries it, and the
-# C library's start-up objects do not. A static program (static-pie) must also have no
-# interpreter and need no shared library. It carries the C library, whose own code calls
-# fortified functions whatever the program's was built with, and stripped it names no
-# function: its calls are read from the project's own objects it was linked from. A
-# Windows program must keep ASLR (DYNAMIC_BASE, HIGH_ENTROPY_VA) and DEP (NX_COMPAT).
+# C library's start-up objects do not. A Windows program must keep ASLR (DYNAMIC_BASE,
+# HIGH_ENTROPY_VA) and DEP (NX_COMPAT).
+#
+# A Linux program must also keep to a floor, read as auditwheel reads a wheel: it may need
+# no shared library but the C library and its loader, and no symbol version of the C
+# library above GLIBC_2.34, the one a link on Debian 12 gives a program's start-up. Each
+# library or symbol beyond it is named.
 cmake_minimum_required(VERSION 3.25)
+set(glibc_floor 2.34)
 
 if(NOT EXISTS "${PROGRAM}")
     message(FATAL_ERROR "no program at ${PROGRAM}")
@@ -39,30 +43,34 @@ function(read_headers out file)
 endfunction()
 
 set(missing "")
+set(floor "")
 if(DEFINED READELF)
     read_headers(header "${PROGRAM}" "${READELF}" --file-header --wide)
     read_headers(segments "${PROGRAM}" "${READELF}" --program-headers --wide)
     read_headers(dynamic "${PROGRAM}" "${READELF}" --dynamic --wide)
-    if(STATIC)
-        # What the project's own code calls, undefined in its objects.
-        set(symbols "")
-        foreach(object IN LISTS OBJECTS)
-            read_headers(object_symbols "${object}" "${READELF}" --syms --wide)
-            string(REGEX MATCHALL "UND [^\n]*" undefined "${object_symbols}")
-            list(JOIN undefined "\n" undefined)
-            string(APPEND symbols "${undefined}\n")
+    read_headers(symbols "${PROGRAM}" "${READELF}" --dyn-syms --wide)
+    set(options "")
+    if(DEFINED DEBUG_PACKAGE)
+        # The compilers' options, as each unit's DW_AT_producer records them.
+        set(unpacked "${CMAKE_CURRENT_BINARY_DIR}/debug-package")
+        file(REMOVE_RECURSE "${unpacked}")
+        execute_process(COMMAND dpkg-deb -x "${DEBUG_PACKAGE}" "${unpacked}" COMMAND_ERROR_IS_FATAL ANY)
+        file(GLOB_RECURSE debug_files "${unpacked}/*.debug")
+        if(NOT debug_files)
+            message(FATAL_ERROR "${DEBUG_PACKAGE} holds no debugging information")
+        endif()
+        foreach(debug_file IN LISTS debug_files)
+            read_headers(info "${debug_file}" "${READELF}" --debug-dump=info --wide)
+            string(REGEX MATCHALL "DW_AT_producer[^\n]*" producers "${info}")
+            list(JOIN producers "\n" producers)
+            string(APPEND options "${producers}\n")
         endforeach()
-        if(segments MATCHES "INTERP|Requesting program interpreter")
-            list(APPEND missing "no interpreter (it names one)")
-        endif()
-        if(dynamic MATCHES "\\(NEEDED\\)")
-            list(APPEND missing "no shared library (it needs one)")
-        endif()
+        file(REMOVE_RECURSE "${unpacked}")
+    else()
         # What the build asked the compiler for each object.
         file(READ "${COMPILE_COMMANDS}" commands)
         string(JSON count LENGTH "${commands}")
         math(EXPR last "${count} - 1")
-        set(options "")
         foreach(object IN LISTS OBJECTS)
             set(found OFF)
             foreach(n RANGE ${last})
@@ -78,24 +86,6 @@ if(DEFINED READELF)
                 message(FATAL_ERROR "${COMPILE_COMMANDS} has no command that made ${object}")
             endif()
         endforeach()
-    else()
-        read_headers(symbols "${PROGRAM}" "${READELF}" --dyn-syms --wide)
-        # The compilers' options, as each unit's DW_AT_producer records them.
-        set(unpacked "${CMAKE_CURRENT_BINARY_DIR}/debug-package")
-        file(REMOVE_RECURSE "${unpacked}")
-        execute_process(COMMAND dpkg-deb -x "${DEBUG_PACKAGE}" "${unpacked}" COMMAND_ERROR_IS_FATAL ANY)
-        file(GLOB_RECURSE debug_files "${unpacked}/*.debug")
-        if(NOT debug_files)
-            message(FATAL_ERROR "${DEBUG_PACKAGE} holds no debugging information")
-        endif()
-        set(options "")
-        foreach(debug_file IN LISTS debug_files)
-            read_headers(info "${debug_file}" "${READELF}" --debug-dump=info --wide)
-            string(REGEX MATCHALL "DW_AT_producer[^\n]*" producers "${info}")
-            list(JOIN producers "\n" producers)
-            string(APPEND options "${producers}\n")
-        endforeach()
-        file(REMOVE_RECURSE "${unpacked}")
     endif()
     if(NOT header MATCHES "Type: +DYN" OR NOT dynamic MATCHES "FLAGS_1[^\n]* PIE")
         list(APPEND missing "position-independent executable (PIE)")
@@ -120,6 +110,23 @@ if(DEFINED READELF)
             break()
         endif()
     endforeach()
+
+    # The floor.
+    set(floor "; it needs the C library alone, at GLIBC_${glibc_floor} at most")
+    string(REGEX MATCHALL "\\(NEEDED\\)[^\n]*\\[[^\n]+\\]" libraries "${dynamic}")
+    foreach(library IN LISTS libraries)
+        string(REGEX REPLACE ".*\\[|\\]$" "" library "${library}")
+        if(NOT library MATCHES "^(libc\\.so\\.6|ld-linux[-a-z0-9_]*\\.so\\.[0-9]+)$")
+            list(APPEND missing "no shared library but the C library and its loader (it needs ${library})")
+        endif()
+    endforeach()
+    string(REGEX MATCHALL "[^ \n]+@+GLIBC_[0-9.]+" versioned "${symbols}")
+    foreach(symbol IN LISTS versioned)
+        string(REGEX MATCH "GLIBC_([0-9.]+)$" version "${symbol}")
+        if(CMAKE_MATCH_1 VERSION_GREATER glibc_floor)
+            list(APPEND missing "no symbol version above GLIBC_${glibc_floor} (${symbol} needs a later C library)")
+        endif()
+    endforeach()
 elseif(DEFINED OBJDUMP)
     read_headers(headers "${PROGRAM}" "${OBJDUMP}" --private-headers)
     foreach(flag IN ITEMS DYNAMIC_BASE HIGH_ENTROPY_VA NX_COMPAT)
@@ -135,4 +142,4 @@ if(missing)
     list(JOIN missing "\n  " missing)
     message(FATAL_ERROR "${PROGRAM} lacks:\n  ${missing}")
 endif()
-message("${PROGRAM}: hardened")
+message("${PROGRAM}: hardened${floor}")

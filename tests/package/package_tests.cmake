@@ -4,37 +4,43 @@
 # unpacked into a folder, never installed, and the program in it must pass the table of
 # dialogue cases and carry its hardening, and its documents must be there; SHA256SUMS must
 # hold the right sums (the archives' order of members is reprotest's to check, with
-# disorderfs: .ci/reprotest). The .deb
-# must carry the fields apt relies on, and both manual pages in it must render without a
-# warning; lintian must find not a single tag in the .deb, the source package and the
-# .changes. The Linux tarball's static program must pass the table too, natively or under
-# qemu without the cross C library, need no interpreter and no shared library, and answer
-# in a root that holds nothing else. Every notice a release file carries must give the
-# notices of every package its program's link took. All of them carry the label "package".
+# disorderfs: .ci/reprotest). The .deb must carry the fields apt relies on, and both manual
+# pages in it must render without a warning; lintian must find not a single tag in the
+# .deb, the source package and the .changes. The Linux tarball's program must pass the
+# table too, natively or under qemu with Debian's arm64 C library, and keep to its floor of
+# the C library. Every notice a release file carries must give the notices of everything
+# its program's build read, and no code under the LGPL may be linked in. All of them carry
+# the label "package".
 
-# puteri2_notice_test(<test> <notice or page> TARGET <target> [PAGE] [FIXTURES <fixture>]):
-# the notice of a release file against the list of what the link that made <target> took
-# (cmake/Notice.cmake); PAGE reads it from the page's element #notice.
+# puteri2_notice_test(<test> <notice or page> [PAGE] [FIXTURES <fixture>]): the notice of
+# a release file against what the build of the program read (cmake/Notice.cmake); PAGE
+# reads it from the page's element #notice.
 function(puteri2_notice_test name notice)
-    cmake_parse_arguments(PARSE_ARGV 2 test "PAGE" "TARGET;FIXTURES" "")
-    get_target_property(trace ${test_TARGET} PUTERI2_LINK_TRACE)
+    cmake_parse_arguments(PARSE_ARGV 2 test "PAGE" "FIXTURES" "")
+    get_target_property(trace puteri2 PUTERI2_LINK_TRACE)
+    get_target_property(dwarf puteri2 PUTERI2_DWARF)
+    set(ninja "")
+    if(CMAKE_GENERATOR MATCHES "Ninja")
+        set(ninja -DNINJA=${CMAKE_MAKE_PROGRAM})
+    endif()
     add_test(NAME ${name}
-        COMMAND ${CMAKE_COMMAND} -DTRACE=${trace} -DBUILD_DIR=${PROJECT_BINARY_DIR} -DNOTICE=${notice} -DPAGE=${test_PAGE}
+        COMMAND ${CMAKE_COMMAND} -DTRACE=${trace} "-DOBJECTS=$<TARGET_OBJECTS:puteri2>" "-DDWARF=${dwarf}" ${ninja}
+            -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DBUILD_DIR=${PROJECT_BINARY_DIR} -DNOTICE=${notice} -DPAGE=${test_PAGE}
             -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/check_notice.cmake)
-    set_tests_properties(${name} PROPERTIES LABELS package TIMEOUT 60 FIXTURES_REQUIRED "${test_FIXTURES}")
+    set_tests_properties(${name} PROPERTIES LABELS package TIMEOUT 120 FIXTURES_REQUIRED "${test_FIXTURES}")
 endfunction()
 
 # The WebAssembly release is no package to unpack: its module and page are the very files
 # the web workflow tests, so only what that workflow does not test is tested here:
 # SHA256SUMS must name them and the module's notice with their right sums, and the notice
-# and the page must give the notices of what the module's link took.
+# and the page must give the notices of what the module's build read.
 if(DEFINED puteri2_page)
     add_test(NAME package.checksums
         COMMAND ${CMAKE_COMMAND} "-DPACKAGES=${puteri2_page};${puteri2_module};${puteri2_module_notice}"
             -DSUMS=${PROJECT_BINARY_DIR}/SHA256SUMS -P ${CMAKE_CURRENT_LIST_DIR}/check_checksums.cmake)
     set_tests_properties(package.checksums PROPERTIES LABELS package TIMEOUT 60)
-    puteri2_notice_test(package.notice.module ${puteri2_module_notice} TARGET puteri2)
-    puteri2_notice_test(package.notice.page ${puteri2_page} TARGET puteri2 PAGE)
+    puteri2_notice_test(package.notice.module ${puteri2_module_notice})
+    puteri2_notice_test(package.notice.page ${puteri2_page} PAGE)
     return()
 endif()
 
@@ -48,7 +54,7 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
     set(packaged_documents ${folder}/CITESTE.txt ${folder}/README.txt ${folder}/CHANGELOG.txt ${folder}/LICENSE.txt
         ${folder}/NOTICE.txt ${folder}/puteri2.txt ${folder}/puteri2.ro.txt)
     set(only_documents -DFOLDER=${folder} -DOTHERS=puteri2.exe)
-    puteri2_notice_test(package.notice ${folder}/NOTICE.txt TARGET puteri2 FIXTURES unpacked)
+    puteri2_notice_test(package.notice ${folder}/NOTICE.txt FIXTURES unpacked)
     set(header_reader -DOBJDUMP=${CMAKE_OBJDUMP})
 else()
     set(header_reader -DREADELF=${CMAKE_READELF})
@@ -131,49 +137,33 @@ elseif(DEFINED packaged_program)
     endforeach()
 endif()
 
-# The Linux tarball, unpacked apart: its program is the static one (packaging/StaticProgram.cmake).
+# The Linux tarball, unpacked apart: its program, its hardening and floor, its documents
+# and its notice.
 if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
     set(tarball_unpacked ${CMAKE_CURRENT_BINARY_DIR}/unpacked-tarball)
     set(tarball_folder ${tarball_unpacked}/${puteri2_tarball_name})
+    set(tarball_program ${tarball_folder}/bin/puteri2)
+    set(tarball_doc ${tarball_folder}/share/doc/puteri2)
     add_test(NAME package.tarball.unpack
         COMMAND ${CMAKE_COMMAND} -DPACKAGE=${tarball} -DDESTINATION=${tarball_unpacked}
             -P ${CMAKE_CURRENT_LIST_DIR}/unpack_package.cmake)
     set_tests_properties(package.tarball.unpack PROPERTIES FIXTURES_SETUP unpacked_tarball LABELS package TIMEOUT 60)
 
-    # Its documents, and with a static program the notice of what it carries.
-    set(tarball_doc ${tarball_folder}/share/doc/puteri2)
+    add_test(NAME package.tarball.hardening
+        COMMAND ${CMAKE_COMMAND} -DPROGRAM=${tarball_program} ${header_reader}
+            "-DOBJECTS=$<TARGET_OBJECTS:puteri2>" -DCOMPILE_COMMANDS=${PROJECT_BINARY_DIR}/compile_commands.json
+            -P ${CMAKE_CURRENT_LIST_DIR}/check_hardening.cmake)
     set(tarball_documents ${tarball_doc}/README.md ${tarball_doc}/LICENSE ${tarball_doc}/CHANGELOG.md
-        ${tarball_folder}/share/man/man1/puteri2.1.gz ${tarball_folder}/share/man/ro/man1/puteri2.1.gz)
-    if(puteri2_static_program)
-        list(APPEND tarball_documents ${tarball_doc}/NOTICE)
-    endif()
+        ${tarball_doc}/NOTICE ${tarball_folder}/share/man/man1/puteri2.1.gz ${tarball_folder}/share/man/ro/man1/puteri2.1.gz)
     add_test(NAME package.tarball.documents
         COMMAND ${CMAKE_COMMAND} "-DFILES=${tarball_documents}" -P ${CMAKE_CURRENT_LIST_DIR}/check_files.cmake)
-    set_tests_properties(package.tarball.documents PROPERTIES FIXTURES_REQUIRED unpacked_tarball LABELS package TIMEOUT 60)
-endif()
-if(puteri2_static_program)
-    set(tarball_program ${tarball_folder}/bin/puteri2)
-    # qemu alone, without -L and the cross C library: the program needs none.
+    set_tests_properties(package.tarball.hardening package.tarball.documents PROPERTIES
+        FIXTURES_REQUIRED unpacked_tarball LABELS package TIMEOUT 60)
+    puteri2_notice_test(package.tarball.notice ${tarball_doc}/NOTICE FIXTURES unpacked_tarball)
+    # Under qemu, without the cross compiler's C library: the program finds Debian's own
+    # arm64 C library (libc6:arm64) where an arm64 system keeps it.
     set(tarball_emulator "")
     if(CMAKE_CROSSCOMPILING_EMULATOR)
         list(GET CMAKE_CROSSCOMPILING_EMULATOR 0 tarball_emulator)
     endif()
-
-    add_test(NAME package.tarball.static
-        COMMAND ${CMAKE_COMMAND} -DPROGRAM=${tarball_program} ${header_reader} -DSTATIC=ON
-            "-DOBJECTS=$<TARGET_OBJECTS:${puteri2_static_program}>" -DCOMPILE_COMMANDS=${PROJECT_BINARY_DIR}/compile_commands.json
-            -P ${CMAKE_CURRENT_LIST_DIR}/check_hardening.cmake)
-    set_tests_properties(package.tarball.static PROPERTIES FIXTURES_REQUIRED unpacked_tarball LABELS package TIMEOUT 60)
-    puteri2_notice_test(package.tarball.notice ${tarball_doc}/NOTICE TARGET ${puteri2_static_program}
-        FIXTURES unpacked_tarball)
-
-    # A root that holds the program alone (and, for aarch64, a static qemu to run it).
-    add_test(NAME package.tarball.empty_root
-        COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/empty_root ${tarball_program} ${CMAKE_SYSTEM_PROCESSOR}
-            ${CMAKE_CURRENT_BINARY_DIR}/empty-root ${CMAKE_CURRENT_BINARY_DIR}/dialogue/one_to_ten)
-    set_tests_properties(package.tarball.empty_root PROPERTIES
-        FIXTURES_REQUIRED unpacked_tarball LABELS package TIMEOUT 120 SKIP_RETURN_CODE 77)
-elseif(CMAKE_SYSTEM_NAME STREQUAL "Linux")
-    puteri2_skipped_test(package.tarball.static "the tarball holds the dynamic program: ${puteri2_static_missing}"
-        LABELS package)
 endif()
