@@ -2,30 +2,26 @@
 # SPDX-License-Identifier: MIT
 # The release files of a Linux or Windows build, each made by the tool its ecosystem makes
 # it with, the same bytes from every build of one commit:
-# - on Linux, the tarball puteri2-<version>-Linux-<processor>.tar.gz, with the static
-#   program (packaging/archive.cmake, GNU tar); and the Debian packages, which
+# - on Linux, the tarball puteri2-<version>-Linux-<processor>.tar.gz, with the program and
+#   its NOTICE (packaging/archive.cmake, GNU tar); and the Debian packages, which
 #   dpkg-buildpackage builds from the source tarball by debian/ (packaging/debian.cmake):
 #   natively the source package and the .deb, for arm64 the .deb alone;
 # - on Windows, the zip (packaging/archive.cmake, zip).
-# SHA256SUMS lists them. The targets are part of every build with PUTERI2_PACKAGES (the
-# package presets), and each can be built on its own.
+# SHA256SUMS lists them. They are made by the builds with PUTERI2_PACKAGES (the package
+# presets); each target can be built on its own.
 
 include(${CMAKE_CURRENT_LIST_DIR}/SourceTarball.cmake)
 # The commit's date, which every file of an archive carries.
 puteri2_source_date_epoch(source_date_epoch)
-set(all "")
-if(PUTERI2_PACKAGES)
-    set(all ALL)
-endif()
 set(puteri2_release_files "")
 if(PUTERI2_SOURCE_TARBALL AND puteri2_makes_source_tarball)
     list(APPEND puteri2_release_files ${puteri2_source_tarball})
 endif()
 
 # The documents. On Windows, plain text beside the program, every line ending in CR LF:
-# the changelog, the licence and the notice (the guides are the manual, man/). In the
-# Linux tarball, the README, the licence and the changelog in its doc folder (component
-# tarball, which `cmake --install` leaves out: the Debian package has its own
+# the changelog, the licence and the notice (the guides are the manual, man/). In the Linux
+# tarball, the README, the licence, the changelog and the notice in its doc folder
+# (component tarball, which `cmake --install` leaves out: the Debian package has its own
 # copyright file and changelogs).
 if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
     foreach(document IN ITEMS LICENSE CHANGELOG.md)
@@ -38,6 +34,9 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
 else()
     install(FILES README.md DESTINATION ${puteri2_doc_dir})
     install(FILES LICENSE CHANGELOG.md DESTINATION ${puteri2_doc_dir} COMPONENT tarball EXCLUDE_FROM_ALL)
+endif()
+if(NOT PUTERI2_PACKAGES)
+    return()
 endif()
 
 if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
@@ -56,20 +55,18 @@ else()
     set(puteri2_tarball_name puteri2-${PROJECT_VERSION}-${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR})
     set(archive ${PROJECT_BINARY_DIR}/${puteri2_tarball_name}.tar.gz)
     set(packer -DTAR=${TAR} -DGZIP=${GZIP} -DTOP=${puteri2_tarball_name})
-    # The tarball holds the static program, or where this build cannot make one, the
-    # dynamic program (packaging/StaticProgram.cmake).
-    include(${CMAKE_CURRENT_LIST_DIR}/StaticProgram.cmake)
-    if(puteri2_static_program)
-        set(components Unspecified tarball static)
-        set(archive_dependencies ${puteri2_static_program} ${puteri2_static_program}-notice manual)
-    else()
-        set(components Unspecified tarball program)
-        set(archive_dependencies puteri2 manual)
-    endif()
+    set(components Unspecified tarball program)
+    set(archive_dependencies puteri2 puteri2-notice manual)
+    # The program links the system's C library dynamically; its notice gives puteri2's
+    # licence and what the program carries of GCC's run-time library.
+    puteri2_notice(puteri2 ${PROJECT_BINARY_DIR}/NOTICE
+        "puteri2 ${PROJECT_VERSION} for Linux on ${CMAKE_SYSTEM_PROCESSOR}: puteri2's licence, and what bin/puteri2 carries of others' code"
+        LICENCE)
+    install(FILES ${PROJECT_BINARY_DIR}/NOTICE DESTINATION ${puteri2_doc_dir} COMPONENT tarball EXCLUDE_FROM_ALL)
 endif()
 list(APPEND puteri2_release_files ${archive})
 get_filename_component(archive_name ${archive} NAME)
-add_custom_target(archive ${all}
+add_custom_target(archive ALL
     COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${PROJECT_BINARY_DIR} "-DCOMPONENTS=${components}"
         -DSTAGE=${PROJECT_BINARY_DIR}/archive-stage -DEPOCH=${source_date_epoch} -DOUTPUT=${archive} ${packer}
         -P ${CMAKE_CURRENT_LIST_DIR}/archive.cmake
@@ -83,23 +80,18 @@ add_dependencies(archive ${archive_dependencies})
 if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
     find_program(DPKG_BUILDPACKAGE dpkg-buildpackage)
     find_program(DPKG_PARSECHANGELOG dpkg-parsechangelog)
+    find_program(DPKG_ARCHITECTURE dpkg-architecture)
     set(puteri2_debian_missing "")
-    if(NOT DPKG_BUILDPACKAGE OR NOT DPKG_PARSECHANGELOG)
+    if(NOT DPKG_BUILDPACKAGE OR NOT DPKG_PARSECHANGELOG OR NOT DPKG_ARCHITECTURE)
         set(puteri2_debian_missing "no dpkg-buildpackage (Debian: dpkg-dev and debhelper)")
     elseif(NOT puteri2_makes_source_tarball)
         set(puteri2_debian_missing "no source tarball to build it from: ${PROJECT_SOURCE_DIR} is no git clone")
-    endif()
-    if(CMAKE_CROSSCOMPILING AND CMAKE_SYSTEM_PROCESSOR STREQUAL "aarch64")
-        set(puteri2_debian_architecture arm64)
-    elseif(NOT CMAKE_CROSSCOMPILING)
-        find_program(DPKG dpkg)
-        if(DPKG)
-            execute_process(COMMAND ${DPKG} --print-architecture
-                OUTPUT_VARIABLE puteri2_debian_architecture OUTPUT_STRIP_TRAILING_WHITESPACE)
+    else()
+        execute_process(COMMAND ${DPKG_ARCHITECTURE} --host-type ${CMAKE_LIBRARY_ARCHITECTURE} --query DEB_HOST_ARCH
+            OUTPUT_VARIABLE puteri2_debian_architecture OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+        if(NOT puteri2_debian_architecture)
+            set(puteri2_debian_missing "no Debian architecture known for ${CMAKE_LIBRARY_ARCHITECTURE}")
         endif()
-    endif()
-    if(NOT puteri2_debian_missing AND NOT puteri2_debian_architecture)
-        set(puteri2_debian_missing "no Debian architecture known for ${CMAKE_SYSTEM_PROCESSOR}")
     endif()
     if(NOT puteri2_debian_missing)
         set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/debian/changelog)
@@ -128,7 +120,7 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
             COMMENT "Building the Debian packages with dpkg-buildpackage from ${puteri2_source_tarball}"
             VERBATIM)
         # The source tarball is made for it, whether or not it is a release file of this build.
-        add_custom_target(debian-packages ${all} DEPENDS ${made})
+        add_custom_target(debian-packages ALL DEPENDS ${made})
         add_dependencies(debian-packages source-tarball)
         list(APPEND puteri2_release_files ${made})
     else()
@@ -140,7 +132,7 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
 endif()
 
 # SHA256SUMS, beside the release files, in the form "sha256sum -c" reads.
-add_custom_target(checksums ${all}
+add_custom_target(checksums ALL
     COMMAND ${CMAKE_COMMAND} -DSUMS=${PROJECT_BINARY_DIR}/SHA256SUMS "-DFILES=${puteri2_release_files}"
         -P ${CMAKE_CURRENT_LIST_DIR}/sha256sums.cmake
     DEPENDS ${puteri2_release_files}

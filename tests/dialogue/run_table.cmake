@@ -5,7 +5,8 @@
 # skipped, saying why. The Debian package's autopkgtest runs it on /usr/bin/puteri2; it
 # needs CMake alone, no compiler.
 #
-#   cmake -DPROGRAM=<program> -DWORK=<empty folder for the cases> -P tests/dialogue/run_table.cmake
+#   cmake -DPROGRAM=<program> [-DEMULATOR=<command;args>] -DWORK=<empty folder for the cases>
+#         -P tests/dialogue/run_table.cmake
 cmake_minimum_required(VERSION 3.25...3.31)
 foreach(var PROGRAM WORK)
     if(NOT DEFINED ${var})
@@ -39,7 +40,7 @@ function(dialogue_case_run name dir stdin_file wide skip_reason)
         set(timeout 590)
     endif()
     execute_process(
-        COMMAND ${CMAKE_COMMAND} -DPROGRAM=${PROGRAM} -DSUBJECT=installed -DTIMEOUT=${timeout}
+        COMMAND ${CMAKE_COMMAND} -DPROGRAM=${PROGRAM} "-DEMULATOR=${EMULATOR}" -DSUBJECT=installed -DTIMEOUT=${timeout}
             "-DARGS=${case_ARGS}" ${ARGN} -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/run_dialogue.cmake
         OUTPUT_VARIABLE output ERROR_VARIABLE output RESULT_VARIABLE status)
     if(status STREQUAL "0")
