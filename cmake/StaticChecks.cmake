@@ -9,7 +9,6 @@ set(formatted_sources
     ${PROJECT_SOURCE_DIR}/tests/driver/driver.hpp
     ${PROJECT_SOURCE_DIR}/tests/driver/pipes.cpp
     ${PROJECT_SOURCE_DIR}/tests/driver/answers.cpp
-    ${PROJECT_SOURCE_DIR}/tests/driver/console.hpp
     ${PROJECT_SOURCE_DIR}/tests/driver/console.cpp
     ${PROJECT_SOURCE_DIR}/tests/windows/resources.cpp
     ${PROJECT_SOURCE_DIR}/bench/interleave.cpp)

@@ -4,7 +4,7 @@
 // screen a person would see there. The screen is libvterm's, a maintained terminal
 // emulator: Wine's console draws with cursor moves, erases and titles, and the emulator,
 // not this file, knows what each of them does.
-#include "console.hpp"
+#include "driver.hpp"
 
 #include <poll.h>
 #include <pty.h>
@@ -82,7 +82,7 @@ class terminal {
         size.ws_col = columns;
         pid_ = ::forkpty(&fd_, nullptr, nullptr, &size);
         if (pid_ < 0) {
-            throw cannot_run(std::string("no pseudo-terminal here: ") + std::strerror(errno));
+            throw failure(std::string("no pseudo-terminal here: ") + std::strerror(errno));
         }
         if (pid_ == 0) {
             exec_command(command);
@@ -221,27 +221,27 @@ class terminal {
 
 }  // namespace
 
-void run_console(const texts& said, const std::vector<std::string>& command, bool refused, bool shared)
+void run_console(const std::vector<std::string>& command, bool refused, bool by_cmd)
 {
     const std::string typed = refused ? "abc" : "1 10";
-    std::string session = said.prompt_a + typed + "\n";
+    std::string session = join(shared::prompt_a, typed, "\n");
     int expected_status = 0;
     if (refused) {
-        session += texts::about(said.not_integer, 'a') + "\n";
+        session += about(shared::not_integer, 'a') + "\n";
         expected_status = 1;
     } else {
         // The screen shows no blank at the end of a line.
         std::string powers = powers_line(1, 10);
         powers.pop_back();
-        session += said.prompt_b + said.header + "\n" + powers + "\n";
+        session += join(shared::prompt_b, shared::header, "\n", powers, "\n");
     }
 
     terminal console(command);
-    console.wait_for(said.prompt_a.substr(0, said.prompt_a.size() - 1), std::chrono::seconds(60));
+    console.wait_for(std::string(shared::prompt_a.substr(0, shared::prompt_a.size() - 1)), step_timeout);
     console.wait_until_reading(step_timeout);
     console.type(typed + "\r\r");
     std::optional<int> status;
-    if (shared) {
+    if (by_cmd) {
         status = console.status_after(step_timeout);
         if (!status) {
             throw failure("sharing its console, the program did not end by itself; the screen shows " +
@@ -249,7 +249,7 @@ void run_console(const texts& said, const std::vector<std::string>& command, boo
         }
         session.pop_back();
     } else {
-        console.wait_for(session + said.question, step_timeout);
+        console.wait_for(join(session, shared::question), step_timeout);
         if (const auto early = console.status_after(std::chrono::seconds(2))) {
             throw failure("the program ended with status " + std::to_string(*early) +
                           " without waiting for Enter (the Enter typed ahead must not answer the question)");
@@ -259,7 +259,7 @@ void run_console(const texts& said, const std::vector<std::string>& command, boo
         if (!status) {
             throw failure("the program did not end after Enter; the screen shows " + visible(console.shown()));
         }
-        session += said.question;
+        session += shared::question;
     }
     const std::string shown = console.shown();
     if (shown != session) {
