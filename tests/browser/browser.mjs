@@ -30,7 +30,8 @@ import { join } from "node:path";
 import { argv, exit } from "node:process";
 import { pathToFileURL } from "node:url";
 import { engines, find, launch } from "./engines.mjs";
-import { Failure, about, dialogueCase, dialogueCases, expect, sharedWith, skip, visible } from "./verdict.mjs";
+import { Failure, about, callAndExit, dialogueCase, dialogueCases, expect, importsFromElsewhere, sharedWith, skip, visible }
+    from "./verdict.mjs";
 
 const [engine, check, pagePath, modulesFolder, testsFolder] = argv.slice(2);
 if (!engines.includes(engine) || testsFolder === undefined) {
@@ -328,16 +329,15 @@ const checks = {
         const beyond = url => url !== pageUrl && !url.startsWith("blob:") && !url.startsWith("data:");
         expect("resources loaded beyond the page", facts.loaded.filter(beyond).join(" "), "");
         if (page.requests !== null) expect("requests beyond the page", page.requests.filter(beyond).join(" "), "");
-        // Modules other than the program, run by Pornește din nou in place of the page's own
-        // (module, in the page's script), each written out byte by byte in base64 (see
-        // worker.mjs for how such modules are made).
-        const runModule = base64 => page.evaluate(bytes => {
-            module = new WebAssembly.Module(Uint8Array.from(atob(bytes), c => c.charCodeAt(0)));
+        // Modules other than the program (verdict.mjs makes them), run by Pornește din nou in
+        // place of the page's own (module, in the page's script).
+        const runModule = bytes => page.evaluate(array => {
+            module = new WebAssembly.Module(new Uint8Array(array));
             document.getElementById("again").click();
-        }, base64);
+        }, [...bytes]);
         // One that needs a function from a module "env" cannot be instantiated: the run ends
         // with a message in the status line, and Pornește din nou is offered.
-        await runModule("AGFzbQEAAAABBAFgAAACEQEDZW52CWVsc2V3aGVyZQAAAwIBAAcKAQZfc3RhcnQAAQoGAQQAEAAL");
+        await runModule(importsFromElsewhere());
         const broken = await settle(page);
         expect("state after a module that cannot be instantiated", broken.state, "ended");
         if (!broken.status.startsWith(say("failed", { message: "" }))) {
@@ -346,9 +346,7 @@ const checks = {
         expect("focus after a module that cannot be instantiated", broken.focus, "again");
         // One that calls clock_time_get, which the page's WASI layer lacks, and exits with
         // the error it got: ENOSYS, 52, and the status line names the function.
-        await runModule("AGFzbQEAAAABDwNgA39+fwF/YAF/AGAAAAJMAhZ3YXNpX3NuYXBzaG90X3ByZXZpZXcxDmNsb2NrX3RpbWVfZ2V0" +
-                        "AAAWd2FzaV9zbmFwc2hvdF9wcmV2aWV3MQlwcm9jX2V4aXQAAQMCAQIFAwEAAQcTAgZtZW1vcnkCAAZfc3RhcnQA" +
-                        "AgoOAQwAQQBCAEFAEAAQAQs=");
+        await runModule(callAndExit("clock_time_get", "ili", [0, 0n, 64]));
         const lacking = await settle(page);
         expectEnded("the status after a WASI function the page lacks", lacking.status, 52,
                     say("missing", { names: "clock_time_get" }));

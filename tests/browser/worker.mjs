@@ -17,7 +17,7 @@ import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { argv, exit } from "node:process";
 import { runInNewContext } from "node:vm";
-import { Failure, dialogueCases, expect, visible } from "./verdict.mjs";
+import { Failure, callAndExit, dialogueCases, expect, importsFromElsewhere, visible } from "./verdict.mjs";
 
 const [check, workerPath, modulePath, testsFolder] = argv.slice(2);
 if (!["dialogue", "layer"].includes(check) || testsFolder === undefined) {
@@ -135,54 +135,6 @@ const checks = {
         console.log(`${cases.length + 1} answers of the WASI layer as expected`);
     },
 };
-
-// Small WebAssembly modules, written out byte by byte.
-const uleb = n => (n < 0x80 ? [n] : [(n & 0x7f) | 0x80, ...uleb(n >>> 7)]);
-function sleb(value) {
-    const bytes = [];
-    let n = BigInt(value);
-    for (;;) {
-        const byte = Number(n & 0x7fn);
-        n >>= 7n;
-        if ((n === 0n && !(byte & 0x40)) || (n === -1n && byte & 0x40)) return [...bytes, byte];
-        bytes.push(byte | 0x80);
-    }
-}
-const name = text => [...uleb(text.length), ...Buffer.from(text)];
-const vector = items => [...uleb(items.length), ...items.flat()];
-const section = (id, bytes) => [id, ...uleb(bytes.length), ...bytes];
-const I32 = 0x7f, I64 = 0x7e;
-const wasm = sections => new Uint8Array([0x00, 0x61, 0x73, 0x6d, 0x01, 0x00, 0x00, 0x00, ...sections.flat()]);
-
-// A command whose _start calls the WASI function with the given arguments (params: i for
-// i32, l for i64) and exits with the errno it returned.
-function callAndExit(field, params, args) {
-    const types = [...params].map(p => (p === "l" ? I64 : I32));
-    return wasm([
-        section(1, vector([[0x60, ...vector(types), ...vector([I32])], [0x60, ...vector([I32]), 0x00], [0x60, 0x00, 0x00]])),
-        section(2, vector([[...name("wasi_snapshot_preview1"), ...name(field), 0x00, 0],
-                           [...name("wasi_snapshot_preview1"), ...name("proc_exit"), 0x00, 1]])),
-        section(3, vector([[2]])),
-        section(5, vector([[0x00, 1]])),
-        section(7, vector([[...name("memory"), 0x02, 0], [...name("_start"), 0x00, 2]])),
-        section(10, vector([(body => [...uleb(body.length), ...body])([
-            0x00,
-            ...args.flatMap((arg, n) => (types[n] === I64 ? [0x42, ...sleb(arg)] : [0x41, ...sleb(arg)])),
-            0x10, 0, 0x10, 1, 0x0b,
-        ])])),
-    ]);
-}
-
-// A command that needs a function from a module other than WASI's.
-function importsFromElsewhere() {
-    return wasm([
-        section(1, vector([[0x60, 0x00, 0x00]])),
-        section(2, vector([[...name("env"), ...name("elsewhere"), 0x00, 0]])),
-        section(3, vector([[0]])),
-        section(7, vector([[...name("_start"), 0x00, 1]])),
-        section(10, vector([[4, 0x00, 0x10, 0, 0x0b]])),
-    ]);
-}
 
 try {
     checks[check]();

@@ -139,9 +139,9 @@ dialogue_case(hexadecimal               INPUT "0x10 20\n"    STOPS_AT b ERROR no
 dialogue_case(sign_alone                INPUT "-\n"          STOPS_AT a ERROR not_integer)
 dialogue_case(blank_after_sign          INPUT "- 5 10\n"     STOPS_AT a ERROR not_integer)
 dialogue_case(two_signs                 INPUT "5 +-3\n"      STOPS_AT b ERROR not_integer)
-# Any byte before a number but a blank "%d" skips (the six above, in the C locale, the only
-# one the program uses), a sign or a digit: NUL, from a file, as CMake holds none, then
-# every other control character, DEL and each byte above 127.
+# Any byte before a number but a sign, a digit or a blank "%d" skips (space, \t, \n, \v, \f
+# and \r in the C locale, the only one the program uses): NUL, from a file, as CMake holds
+# none, then every other byte, control characters, DEL and those above 127 included.
 dialogue_case(nul_before_number         STDIN_FROM ${CMAKE_CURRENT_LIST_DIR}/nul_before_number STOPS_AT a ERROR not_integer)
 set(bytes "")
 foreach(byte RANGE 1 255)
@@ -149,6 +149,12 @@ foreach(byte RANGE 1 255)
         list(APPEND bytes ${byte})
     endif()
 endforeach()
+# On Windows a Ctrl-Z (26) ends a text-mode stream, as it ends what is typed at a console:
+# there the program finds no a.
+if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
+    list(REMOVE_ITEM bytes 26)
+    dialogue_case(ctrl_z_before_number  INPUT "{BYTE}5 10\n" BYTES 26 STOPS_AT a ERROR missing)
+endif()
 dialogue_case(byte_before_number        INPUT "{BYTE}5 10\n" BYTES ${bytes} STOPS_AT a ERROR not_integer)
 dialogue_case(int_max_plus_one          INPUT "2147483648 1\n"  STOPS_AT a ERROR out_of_range)
 dialogue_case(int_min_minus_one         INPUT "1 -2147483649\n" STOPS_AT b ERROR out_of_range)

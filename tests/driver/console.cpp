@@ -19,6 +19,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <optional>
 
 namespace driver {
@@ -31,45 +32,31 @@ constexpr int columns = 80;
 // What a terminal of rows x columns shows of what it was sent.
 class screen {
   public:
-    screen() : vt_(vterm_new(rows, columns)), screen_(vterm_obtain_screen(vt_))
+    screen()
     {
-        vterm_set_utf8(vt_, 1);
+        vterm_set_utf8(vt_.get(), 1);
         vterm_screen_reset(screen_, 1);
     }
-    screen(const screen&) = delete;
-    screen& operator=(const screen&) = delete;
-    screen(screen&&) = delete;
-    screen& operator=(screen&&) = delete;
-    ~screen() { vterm_free(vt_); }
 
-    void feed(std::string_view bytes) { vterm_input_write(vt_, bytes.data(), bytes.size()); }
+    void feed(std::string_view bytes) { vterm_input_write(vt_.get(), bytes.data(), bytes.size()); }
 
     // The lines shown, without the blanks at their ends and the empty lines below the last
     // one, which a screen does not show.
     [[nodiscard]] std::string text() const
     {
-        std::vector<std::string> lines;
+        std::string shown;
         for (int row = 0; row < rows; ++row) {
             std::array<char, std::size_t{columns} * 4> line{};
-            const std::size_t length =
-                vterm_screen_get_text(screen_, line.data(), line.size(), VTermRect{row, row + 1, 0, columns});
-            std::string shown(line.data(), length);
-            shown.erase(shown.find_last_not_of(' ') + 1);
-            lines.push_back(shown);
+            std::string text(line.data(), vterm_screen_get_text(screen_, line.data(), line.size(),
+                                                                VTermRect{row, row + 1, 0, columns}));
+            shown += text.erase(text.find_last_not_of(' ') + 1) + "\n";
         }
-        while (!lines.empty() && lines.back().empty()) {
-            lines.pop_back();
-        }
-        std::string shown;
-        for (std::size_t n = 0; n < lines.size(); ++n) {
-            shown += (n > 0 ? "\n" : "") + lines[n];
-        }
-        return shown;
+        return shown.erase(shown.find_last_not_of('\n') + 1);
     }
 
   private:
-    VTerm* vt_;
-    VTermScreen* screen_;
+    std::unique_ptr<VTerm, decltype(&vterm_free)> vt_{vterm_new(rows, columns), &vterm_free};
+    VTermScreen* screen_ = vterm_obtain_screen(vt_.get());
 };
 
 // The program under test in a pseudo-terminal of its own, as at a console window.
@@ -110,12 +97,13 @@ class terminal {
         }
     }
 
-    // Waits until the screen shows `text` at its end; fails after `timeout`, or as soon as
-    // the program has ended without showing it.
-    void wait_for(const std::string& text, clock_type::duration timeout)
+    // Waits until the screen shows `text` at its end; fails after the step's timeout, or as
+    // soon as the program has ended without showing it.
+    void wait_for(std::string_view text)
     {
-        const auto deadline = clock_type::now() + timeout;
-        while (!ends_with(screen_.text(), text)) {
+        const auto deadline = clock_type::now() + step_timeout;
+        for (std::string shown = screen_.text();
+             shown.size() < text.size() || shown.substr(shown.size() - text.size()) != text; shown = screen_.text()) {
             if (!pump(deadline)) {
                 throw failure("the screen did not come to show " + visible(text) + "; it shows " +
                               visible(screen_.text()) + (ended_ ? ", and the program has ended" : ""));
@@ -144,9 +132,9 @@ class terminal {
     // Waits until the console reads keys one by one: Wine's console puts the terminal in
     // raw mode when the program first reads, and anything typed before then is taken by
     // the terminal's own line editing instead.
-    void wait_until_reading(clock_type::duration timeout)
+    void wait_until_reading()
     {
-        const auto deadline = clock_type::now() + timeout;
+        const auto deadline = clock_type::now() + step_timeout;
         for (;;) {
             termios mode{};
             if (::tcgetattr(fd_, &mode) != 0) {
@@ -166,11 +154,6 @@ class terminal {
     [[nodiscard]] std::string shown() const { return screen_.text(); }
 
   private:
-    static bool ends_with(std::string_view text, std::string_view end)
-    {
-        return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
-    }
-
     // The program's exit status once it has ended.
     std::optional<int> reap()
     {
@@ -237,8 +220,8 @@ void run_console(const std::vector<std::string>& command, bool refused, bool by_
     }
 
     terminal console(command);
-    console.wait_for(std::string(shared::prompt_a.substr(0, shared::prompt_a.size() - 1)), step_timeout);
-    console.wait_until_reading(step_timeout);
+    console.wait_for(shared::prompt_a.substr(0, shared::prompt_a.size() - 1));
+    console.wait_until_reading();
     console.type(typed + "\r\r");
     std::optional<int> status;
     if (by_cmd) {
@@ -249,7 +232,7 @@ void run_console(const std::vector<std::string>& command, bool refused, bool by_
         }
         session.pop_back();
     } else {
-        console.wait_for(join(session, shared::question), step_timeout);
+        console.wait_for(join(session, shared::question));
         if (const auto early = console.status_after(std::chrono::seconds(2))) {
             throw failure("the program ended with status " + std::to_string(*early) +
                           " without waiting for Enter (the Enter typed ahead must not answer the question)");
