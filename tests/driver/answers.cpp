@@ -5,8 +5,8 @@
 #include "driver.hpp"
 
 #include <algorithm>
-#include <array>
 #include <optional>
+#include <vector>
 
 namespace driver {
 
@@ -83,7 +83,7 @@ bool chance(std::mt19937_64& rng, int percent)
     return pick(rng, 1, 100) <= percent;
 }
 
-template <typename Samples> const std::string& one_of(std::mt19937_64& rng, const Samples& samples)
+const std::string& one_of(std::mt19937_64& rng, const std::vector<std::string>& samples)
 {
     return samples[static_cast<std::size_t>(pick(rng, 0, static_cast<int>(samples.size()) - 1))];
 }
@@ -145,7 +145,7 @@ std::string too_large(std::mt19937_64& rng)
 // in the mix.
 token bound(std::mt19937_64& rng, std::optional<std::int64_t> lower)
 {
-    static const std::array<std::string, 19> garbage = {
+    static const std::vector<std::string> garbage = {
         "abc", "x", ".5",  "-",  "+",   "- 5", "+-3", "--1", "-+1", "e5", ",", "\xc4\x83", "\xff", std::string(1, '\0'),
         "a10", "#", "(1)", "- ", "+\n2"};
     const int roll = pick(rng, 1, 100);
@@ -170,7 +170,7 @@ token bound(std::mt19937_64& rng, std::optional<std::int64_t> lower)
 // upper bound, what follows must stay unread and change nothing.
 std::string after(std::mt19937_64& rng, const token& t)
 {
-    static const std::array<std::string, 8> trailing = {"", "", "\n", " 5\n", "abc\n", ".75", " -3 9 x", "\n\n\n"};
+    static const std::vector<std::string> trailing = {"", "", "\n", " 5\n", "abc\n", ".75", " -3 9 x", "\n\n\n"};
     switch (t.what) {
     case kind::number: return one_of(rng, trailing);
     case kind::missing: return blanks(rng);

@@ -47,9 +47,9 @@ class screen {
         std::string shown;
         for (int row = 0; row < rows; ++row) {
             std::array<char, std::size_t{columns} * 4> line{};
-            std::string text(line.data(), vterm_screen_get_text(screen_, line.data(), line.size(),
-                                                                VTermRect{row, row + 1, 0, columns}));
-            shown += text.erase(text.find_last_not_of(' ') + 1) + "\n";
+            std::string row_text(line.data(), vterm_screen_get_text(screen_, line.data(), line.size(),
+                                                                    VTermRect{row, row + 1, 0, columns}));
+            shown += row_text.erase(row_text.find_last_not_of(' ') + 1) + "\n";
         }
         return shown.erase(shown.find_last_not_of('\n') + 1);
     }
@@ -102,8 +102,7 @@ class terminal {
     void wait_for(std::string_view text)
     {
         const auto deadline = clock_type::now() + step_timeout;
-        for (std::string shown = screen_.text();
-             shown.size() < text.size() || shown.substr(shown.size() - text.size()) != text; shown = screen_.text()) {
+        while (!ends_with(screen_.text(), text)) {
             if (!pump(deadline)) {
                 throw failure("the screen did not come to show " + visible(text) + "; it shows " +
                               visible(screen_.text()) + (ended_ ? ", and the program has ended" : ""));
@@ -154,6 +153,11 @@ class terminal {
     [[nodiscard]] std::string shown() const { return screen_.text(); }
 
   private:
+    static bool ends_with(std::string_view text, std::string_view end)
+    {
+        return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+    }
+
     // The program's exit status once it has ended.
     std::optional<int> reap()
     {

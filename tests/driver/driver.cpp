@@ -129,31 +129,31 @@ void run_random(const options& opt)
 
 options parse(int argc, char** argv)
 {
-    options opt;
     const std::vector<std::string> args(argv + std::min(argc, 1), argv + argc);
-    auto arg = args.begin();
-    if (arg != args.end()) {
-        opt.mode = *arg++;
+    const auto end = std::find(args.begin(), args.end(), "--");
+    if (args.empty() || end == args.end() || end + 1 == args.end()) {
+        throw failure("usage: puteri2-driver typed|same-line|streaming|random|console [--crlf] [--refused] "
+                      "[--shared] [--seed N] [--count N] -- <command...>");
     }
-    for (; arg != args.end() && *arg != "--"; ++arg) {
-        const bool has_value = arg + 1 != args.end();
+    options opt;
+    opt.mode = args.front();
+    opt.command.assign(end + 1, args.end());
+    for (auto arg = args.begin() + 1; arg != end; ++arg) {
+        const auto value = [&] { return arg + 1 != end ? *++arg : throw failure(*arg + " needs a value"); };
         if (*arg == "--crlf") {
             opt.newline = "\r\n";
-        } else if (*arg == "--refused" || *arg == "--shared") {
-            (*arg == "--refused" ? opt.refused : opt.shared) = true;
-        } else if (*arg == "--seed" && has_value) {
-            opt.seed = *++arg;
-        } else if (*arg == "--count" && has_value) {
-            opt.count = std::stoi(*++arg);
+        } else if (*arg == "--refused") {
+            opt.refused = true;
+        } else if (*arg == "--shared") {
+            opt.shared = true;
+        } else if (*arg == "--seed") {
+            opt.seed = value();
+        } else if (*arg == "--count") {
+            opt.count = std::stoi(value());
         } else {
             throw failure("unknown argument " + *arg);
         }
     }
-    if (arg == args.end() || arg + 1 == args.end()) {
-        throw failure("usage: puteri2-driver typed|same-line|streaming|random|console [--crlf] [--refused] "
-                      "[--shared] [--seed N] [--count N] -- <command...>");
-    }
-    opt.command.assign(arg + 1, args.end());
     return opt;
 }
 

@@ -12,6 +12,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <tuple>
 
 namespace driver {
@@ -19,11 +20,12 @@ namespace driver {
 std::string visible(std::string_view text)
 {
     static constexpr std::string_view controls = "\n\r\t\v\f";
+    static constexpr std::string_view names = "nrtvf";
     std::string shown = "[";
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
         if (const std::size_t at = controls.find(c); at != std::string_view::npos) {
-            shown += {'\\', "nrtvf"[at]};
+            shown += {'\\', names[at]};
         } else if (byte < 0x20 || byte >= 0x7f) {
             char code[8];
             std::snprintf(code, sizeof code, "\\x%02x", static_cast<unsigned>(byte));
@@ -40,9 +42,8 @@ void exec_command(const std::vector<std::string>& command)
     std::signal(SIGPIPE, SIG_DFL);
     std::vector<std::string> args = command;
     std::vector<char*> argv;
-    for (std::string& arg : args) {
-        argv.push_back(arg.data());
-    }
+    argv.reserve(args.size() + 1);
+    std::transform(args.begin(), args.end(), std::back_inserter(argv), [](std::string& arg) { return arg.data(); });
     argv.push_back(nullptr);
     ::execvp(argv[0], argv.data());
     std::fprintf(stderr, "exec %s: %s\n", argv[0], std::strerror(errno));

@@ -21,7 +21,7 @@ function(puteri2_notice_test name notice)
     add_test(NAME ${name}
         COMMAND ${CMAKE_COMMAND} -DTRACE=${trace} -DBUILD_DIR=${PROJECT_BINARY_DIR} -DNOTICE=${notice} -DPAGE=${test_PAGE}
             -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/check_notice.cmake)
-    set_tests_properties(${name} PROPERTIES LABELS package TIMEOUT 60 FIXTURES_REQUIRED "${test_FIXTURES}")
+    set_tests_properties(${name} PROPERTIES LABELS package TIMEOUT ${limit_test} FIXTURES_REQUIRED "${test_FIXTURES}")
 endfunction()
 
 # The WebAssembly release is no package to unpack: its module and page are the very files
@@ -32,7 +32,7 @@ if(DEFINED puteri2_page)
     add_test(NAME package.checksums
         COMMAND ${CMAKE_COMMAND} "-DPACKAGES=${puteri2_page};${puteri2_module};${puteri2_module_notice}"
             -DSUMS=${PROJECT_BINARY_DIR}/SHA256SUMS -P ${CMAKE_CURRENT_LIST_DIR}/check_checksums.cmake)
-    set_tests_properties(package.checksums PROPERTIES LABELS package TIMEOUT 60)
+    set_tests_properties(package.checksums PROPERTIES LABELS package TIMEOUT ${limit_test})
     puteri2_notice_test(package.notice.module ${puteri2_module_notice} TARGET puteri2)
     puteri2_notice_test(package.notice.page ${puteri2_page} TARGET puteri2 PAGE)
     return()
@@ -71,7 +71,7 @@ set(packages ${puteri2_release_files})
 add_test(NAME package.checksums
     COMMAND ${CMAKE_COMMAND} "-DPACKAGES=${packages}" -DSUMS=${PROJECT_BINARY_DIR}/SHA256SUMS
         -P ${CMAKE_CURRENT_LIST_DIR}/check_checksums.cmake)
-set_tests_properties(package.checksums PROPERTIES LABELS package TIMEOUT 60)
+set_tests_properties(package.checksums PROPERTIES LABELS package TIMEOUT ${limit_test})
 
 
 # The .deb or the zip, unpacked.
@@ -79,33 +79,33 @@ if(DEFINED packaged_program)
     add_test(NAME package.unpack
         COMMAND ${CMAKE_COMMAND} -DPACKAGE=${puteri2_package} -DDESTINATION=${unpacked}
             -P ${CMAKE_CURRENT_LIST_DIR}/unpack_package.cmake)
-    set_tests_properties(package.unpack PROPERTIES FIXTURES_SETUP unpacked LABELS package TIMEOUT 60)
+    set_tests_properties(package.unpack PROPERTIES FIXTURES_SETUP unpacked LABELS package TIMEOUT ${limit_test})
 
     add_test(NAME package.hardening
         COMMAND ${CMAKE_COMMAND} -DPROGRAM=${packaged_program} ${header_reader} ${debug_package}
             -P ${CMAKE_CURRENT_LIST_DIR}/check_hardening.cmake)
-    set_tests_properties(package.hardening PROPERTIES FIXTURES_REQUIRED unpacked LABELS package TIMEOUT 60)
+    set_tests_properties(package.hardening PROPERTIES FIXTURES_REQUIRED unpacked LABELS package TIMEOUT ${limit_test})
 
     add_test(NAME package.documents
         COMMAND ${CMAKE_COMMAND} "-DFILES=${packaged_documents}" ${only_documents}
             -P ${CMAKE_CURRENT_LIST_DIR}/check_files.cmake)
-    set_tests_properties(package.documents PROPERTIES FIXTURES_REQUIRED unpacked LABELS package TIMEOUT 60)
+    set_tests_properties(package.documents PROPERTIES FIXTURES_REQUIRED unpacked LABELS package TIMEOUT ${limit_test})
 endif()
 if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
     # Every text file in the zip, as Notepad and the rest of Windows expect them.
     add_test(NAME package.line_ends
         COMMAND ${CMAKE_COMMAND} -DFOLDER=${folder} -P ${CMAKE_CURRENT_LIST_DIR}/check_line_ends.cmake)
-    set_tests_properties(package.line_ends PROPERTIES FIXTURES_REQUIRED unpacked LABELS package TIMEOUT 60)
+    set_tests_properties(package.line_ends PROPERTIES FIXTURES_REQUIRED unpacked LABELS package TIMEOUT ${limit_test})
     add_test(NAME package.manual_quotes
         COMMAND ${CMAKE_COMMAND} "-DFILES=${folder}/puteri2.txt;${folder}/puteri2.ro.txt"
             -P ${CMAKE_CURRENT_LIST_DIR}/check_quotes.cmake)
-    set_tests_properties(package.manual_quotes PROPERTIES FIXTURES_REQUIRED unpacked LABELS package TIMEOUT 60)
+    set_tests_properties(package.manual_quotes PROPERTIES FIXTURES_REQUIRED unpacked LABELS package TIMEOUT ${limit_test})
 elseif(DEFINED packaged_program)
     add_test(NAME package.fields
         COMMAND ${CMAKE_COMMAND} -DPACKAGE=${puteri2_package} -DVERSION=${puteri2_debian_version}
             -DARCHITECTURE=${puteri2_debian_architecture}
             -P ${CMAKE_CURRENT_LIST_DIR}/check_deb_fields.cmake)
-    set_tests_properties(package.fields PROPERTIES LABELS package TIMEOUT 60)
+    set_tests_properties(package.fields PROPERTIES LABELS package TIMEOUT ${limit_test})
 
     # Debian's own checks of the .changes, the source package it names (none for a
     # cross-built .deb) and the .deb, every tag shown: any error, warning, info or pedantic
@@ -115,7 +115,7 @@ elseif(DEFINED packaged_program)
     add_test(NAME package.lintian
         COMMAND ${LINTIAN} --fail-on error,warning,info,pedantic --display-info --pedantic
             --tag-display-limit 0 --suppress-tags newer-standards-version ${puteri2_debian_changes})
-    set_tests_properties(package.lintian PROPERTIES LABELS package TIMEOUT 120)
+    set_tests_properties(package.lintian PROPERTIES LABELS package TIMEOUT ${limit_test})
 
     find_program(MAN man REQUIRED)
     foreach(language en ro)
@@ -127,7 +127,7 @@ elseif(DEFINED packaged_program)
             COMMAND ${CMAKE_COMMAND} -DMAN=${MAN} -DPAGE=${page}
                 -P ${CMAKE_CURRENT_LIST_DIR}/render_manual.cmake)
         set_tests_properties(package.manual.${language} PROPERTIES
-            FIXTURES_REQUIRED unpacked LABELS package TIMEOUT 60)
+            FIXTURES_REQUIRED unpacked LABELS package TIMEOUT ${limit_test})
     endforeach()
 endif()
 
@@ -138,7 +138,7 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
     add_test(NAME package.tarball.unpack
         COMMAND ${CMAKE_COMMAND} -DPACKAGE=${tarball} -DDESTINATION=${tarball_unpacked}
             -P ${CMAKE_CURRENT_LIST_DIR}/unpack_package.cmake)
-    set_tests_properties(package.tarball.unpack PROPERTIES FIXTURES_SETUP unpacked_tarball LABELS package TIMEOUT 60)
+    set_tests_properties(package.tarball.unpack PROPERTIES FIXTURES_SETUP unpacked_tarball LABELS package TIMEOUT ${limit_test})
 
     # Its documents, and with a static program the notice of what it carries.
     set(tarball_doc ${tarball_folder}/share/doc/puteri2)
@@ -149,7 +149,7 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
     endif()
     add_test(NAME package.tarball.documents
         COMMAND ${CMAKE_COMMAND} "-DFILES=${tarball_documents}" -P ${CMAKE_CURRENT_LIST_DIR}/check_files.cmake)
-    set_tests_properties(package.tarball.documents PROPERTIES FIXTURES_REQUIRED unpacked_tarball LABELS package TIMEOUT 60)
+    set_tests_properties(package.tarball.documents PROPERTIES FIXTURES_REQUIRED unpacked_tarball LABELS package TIMEOUT ${limit_test})
 endif()
 if(puteri2_static_program)
     set(tarball_program ${tarball_folder}/bin/puteri2)
@@ -163,7 +163,7 @@ if(puteri2_static_program)
         COMMAND ${CMAKE_COMMAND} -DPROGRAM=${tarball_program} ${header_reader} -DSTATIC=ON
             "-DOBJECTS=$<TARGET_OBJECTS:${puteri2_static_program}>" -DCOMPILE_COMMANDS=${PROJECT_BINARY_DIR}/compile_commands.json
             -P ${CMAKE_CURRENT_LIST_DIR}/check_hardening.cmake)
-    set_tests_properties(package.tarball.static PROPERTIES FIXTURES_REQUIRED unpacked_tarball LABELS package TIMEOUT 60)
+    set_tests_properties(package.tarball.static PROPERTIES FIXTURES_REQUIRED unpacked_tarball LABELS package TIMEOUT ${limit_test})
     puteri2_notice_test(package.tarball.notice ${tarball_doc}/NOTICE TARGET ${puteri2_static_program}
         FIXTURES unpacked_tarball)
 
@@ -172,7 +172,7 @@ if(puteri2_static_program)
         COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/empty_root ${tarball_program} ${CMAKE_SYSTEM_PROCESSOR}
             ${CMAKE_CURRENT_BINARY_DIR}/empty-root ${CMAKE_CURRENT_BINARY_DIR}/dialogue/one_to_ten)
     set_tests_properties(package.tarball.empty_root PROPERTIES
-        FIXTURES_REQUIRED unpacked_tarball LABELS package TIMEOUT 120 SKIP_RETURN_CODE 77)
+        FIXTURES_REQUIRED unpacked_tarball LABELS package TIMEOUT ${limit_test} SKIP_RETURN_CODE ${skip_status})
 elseif(CMAKE_SYSTEM_NAME STREQUAL "Linux")
     puteri2_skipped_test(package.tarball.static "the tarball holds the dynamic program: ${puteri2_static_missing}"
         LABELS package)
