@@ -24,13 +24,14 @@
 //              anything else, no console error, no breach of its content security policy
 //   touch      (Chromium only) a phone: a 360-pixel touch screen, taps and an on-screen
 //              keyboard, no Ctrl and no Esc
-import { existsSync, readdirSync, readFileSync } from "node:fs";
+import { existsSync, readFileSync } from "node:fs";
 import { createServer } from "node:http";
 import { join } from "node:path";
 import { argv, exit } from "node:process";
 import { pathToFileURL } from "node:url";
 import { engines, find, launch } from "./engines.mjs";
-import { Failure, about, dialogueCase, expect, programTexts, visible } from "./verdict.mjs";
+import { Failure, about, callAndExit, dialogueCase, dialogueCases, expect, importsFromElsewhere, sharedWith, skip, visible }
+    from "./verdict.mjs";
 
 const [engine, check, pagePath, modulesFolder, testsFolder] = argv.slice(2);
 if (!engines.includes(engine) || testsFolder === undefined) {
@@ -38,19 +39,22 @@ if (!engines.includes(engine) || testsFolder === undefined) {
     exit(2);
 }
 const casesFolder = join(testsFolder, "dialogue");
-const said = programTexts(testsFolder);
+const said = sharedWith(testsFolder);
 const pageUrl = pathToFileURL(pagePath).href;
-// The widest case scans 2^30 candidates: seconds in a browser, minutes on a loaded machine
-// with one processor. CTest's own limit for each test still stops a hang.
-const timeout = 300000;
+// How long the page may take to answer, in milliseconds (tests/limits.cmake).
+const limit = said.limit_run * 1000;
 // A line longer than this is pasted: typing a megabyte key by key would take hours. So is
 // a line with a tab, which a key would move the focus with.
 const longestTyped = 200;
 const typable = text => text.length <= longestTyped && /^[\x20-\x7e]*$/.test(text);
+// The most characters a WebKit text field holds: a longer paste is cut to it. Chromium's
+// and Firefox's fields take any line.
+const webkitFieldLength = 524288;
 // The cases of the table that no one can enter into the page, each with its reason; every
 // other case runs.
 const notForPage = {
     every_white_space: "its CR: a text field drops every CR typed or pasted into it",
+    byte_before_number: "its bytes, control characters and bytes above 127, which no keyboard types",
 };
 // How often Ctrl-D may be pressed at the end of a case's input: once ends a last line
 // without its line break, once more ends the input. A page that does not end it fails.
@@ -99,9 +103,9 @@ function read(page) {
     });
 }
 
-// Waits until the program waits for input or has ended.
-async function settle(page) {
-    await page.waitFor(() => ["waiting", "ended"].includes(document.getElementById("terminal").dataset.state), timeout);
+// Waits until the program waits for input or has ended: the limit, or a longer one.
+async function settle(page, wait = limit) {
+    await page.waitFor(() => ["waiting", "ended"].includes(document.getElementById("terminal").dataset.state), wait);
     return read(page);
 }
 
@@ -112,8 +116,7 @@ async function open(browser, options) {
 }
 
 // Enters a piece of text as a person would: typed, or pasted when it is long or holds a
-// tab. Returns what the field took of it: WebKit's text fields hold at most 524288
-// characters, the others take any line.
+// tab. Returns what the field took of it.
 async function enter(page, text) {
     if (typable(text)) {
         await page.type(text);
@@ -121,15 +124,15 @@ async function enter(page, text) {
     }
     await page.paste(text);
     const held = await page.evaluate(() => document.getElementById("line").value.length);
-    expect("characters the field holds after a paste", held, engine === "webkit" ? Math.min(text.length, 524288)
-                                                                              : text.length);
+    expect("characters the field holds after a paste", held,
+           engine === "webkit" ? Math.min(text.length, webkitFieldLength) : text.length);
     return text.slice(0, held);
 }
 
 // Types a case's input as a person at a terminal would: each line and Enter once the
 // program waits; a last line without a line break, then Ctrl-D; then Ctrl-D for the end
 // of input while the program still waits. Returns what the page shows and what was typed.
-async function typeInput(page, input) {
+async function typeInput(page, input, wait = limit) {
     const lines = input.split("\n");
     const rest = lines.pop();
     let typed = "";
@@ -138,7 +141,7 @@ async function typeInput(page, input) {
         if (now.state !== "waiting") return { ...now, sent: typed };
         typed += `${await enter(page, text)}\n`;
         await page.press("Enter");
-        now = await settle(page);
+        now = await settle(page, wait);
     }
     if (rest !== "" && now.state === "waiting") {
         typed += await enter(page, rest);
@@ -148,9 +151,19 @@ async function typeInput(page, input) {
             throw new Failure(`the program still waits after Ctrl-D, pressed ${endsOfInput} times at the end of input`);
         }
         await page.ctrlD();
-        now = await settle(page);
+        now = await settle(page, wait);
     }
     return { ...now, sent: typed };
+}
+
+// A case that scans the widest intervals may take longer, as the machine is (tests/limits.cmake):
+// the page first runs its reference, the first 1/wide_share of the candidates.
+async function wideLimit(browser, reference) {
+    const page = await open(browser);
+    const start = Date.now();
+    await typeInput(page, reference);
+    await page.close();
+    return Math.max(limit, (Date.now() - start) * said.wide_share * said.wide_margin);
 }
 
 // Types 1 and 1073741824 and waits for the first powers: the page is then in a long scan.
@@ -158,7 +171,7 @@ async function startLongScan(page, typeLine) {
     await typeLine("1");
     await settle(page);
     await typeLine("1073741824");
-    await page.waitFor(first => document.getElementById("transcript").textContent.includes(first), timeout,
+    await page.waitFor(first => document.getElementById("transcript").textContent.includes(first), limit,
                        firstPowers);
     const during = await read(page);
     expect("state while the first powers show", during.state, "running");
@@ -179,15 +192,13 @@ async function expectStopped(page, how) {
 const checks = {
     async dialogue(browser) {
         let ran = 0;
-        for (const name of readdirSync(casesFolder).sort()) {
-            const dir = join(casesFolder, name);
-            if (!existsSync(join(dir, "stdin")) || existsSync(join(dir, "stdout-is-a-file"))) {
+        for (const expected of dialogueCases(casesFolder)) {
+            const { name, inputs } = expected;
+            if (inputs.length === 0 || expected.stdoutIsAFile) {
                 console.log(`${name}: not for a page (its standard input or output is a file)`);
                 continue;
             }
-            const expected = dialogueCase(casesFolder, name);
-            const input = expected.stdin;
-            const enterable = !/[^\n\t\x20-\x7e]/.test(input);
+            const enterable = inputs.every(input => !/[^\n\t\x20-\x7e]/.test(input));
             if (enterable === name in notForPage) {
                 throw new Failure(enterable ? `case ${name} is listed as not for a page, but can be entered`
                                             : `case ${name} holds characters no one can enter: list it, with its reason`);
@@ -196,17 +207,19 @@ const checks = {
                 console.log(`${name}: not for a page: ${notForPage[name]}`);
                 continue;
             }
+            console.log(`${name}: typed`);
             try {
+                const wait = expected.reference === null ? limit : await wideLimit(browser, expected.reference);
                 const page = await open(browser);
-                const shown = await typeInput(page, input);
+                const shown = await typeInput(page, expected.stdin, wait);
                 expect("standard output", shown.out, expected.stdout);
                 expect("standard error", shown.err, expected.stderr);
                 expect("the echo of what was typed", shown.typed, shown.sent);
-                expectEnded("status", shown.status, Number(expected.status));
+                expectEnded("status", shown.status, expected.status);
                 if (shown.markup) throw new Failure("the transcript holds markup");
                 await page.close();
             } catch (error) {
-                throw new Failure(`case ${name}, input ${visible(input)}: ${error.message}`);
+                throw new Failure(`case ${name}, input ${visible(expected.stdin)}: ${error.message}`);
             }
             ++ran;
         }
@@ -316,16 +329,15 @@ const checks = {
         const beyond = url => url !== pageUrl && !url.startsWith("blob:") && !url.startsWith("data:");
         expect("resources loaded beyond the page", facts.loaded.filter(beyond).join(" "), "");
         if (page.requests !== null) expect("requests beyond the page", page.requests.filter(beyond).join(" "), "");
-        // Modules other than the program, run by Pornește din nou in place of the page's own
-        // (module, in the page's script), each written out byte by byte in base64 (see
-        // worker.mjs for how such modules are made).
-        const runModule = base64 => page.evaluate(bytes => {
-            module = new WebAssembly.Module(Uint8Array.from(atob(bytes), c => c.charCodeAt(0)));
+        // Modules other than the program (verdict.mjs makes them), run by Pornește din nou in
+        // place of the page's own (module, in the page's script).
+        const runModule = bytes => page.evaluate(array => {
+            module = new WebAssembly.Module(new Uint8Array(array));
             document.getElementById("again").click();
-        }, base64);
+        }, [...bytes]);
         // One that needs a function from a module "env" cannot be instantiated: the run ends
         // with a message in the status line, and Pornește din nou is offered.
-        await runModule("AGFzbQEAAAABBAFgAAACEQEDZW52CWVsc2V3aGVyZQAAAwIBAAcKAQZfc3RhcnQAAQoGAQQAEAAL");
+        await runModule(importsFromElsewhere());
         const broken = await settle(page);
         expect("state after a module that cannot be instantiated", broken.state, "ended");
         if (!broken.status.startsWith(say("failed", { message: "" }))) {
@@ -334,9 +346,7 @@ const checks = {
         expect("focus after a module that cannot be instantiated", broken.focus, "again");
         // One that calls clock_time_get, which the page's WASI layer lacks, and exits with
         // the error it got: ENOSYS, 52, and the status line names the function.
-        await runModule("AGFzbQEAAAABDwNgA39+fwF/YAF/AGAAAAJMAhZ3YXNpX3NuYXBzaG90X3ByZXZpZXcxDmNsb2NrX3RpbWVfZ2V0" +
-                        "AAAWd2FzaV9zbmFwc2hvdF9wcmV2aWV3MQlwcm9jX2V4aXQAAQMCAQIFAwEAAQcTAgZtZW1vcnkCAAZfc3RhcnQA" +
-                        "AgoOAQwAQQBCAEFAEAAQAQs=");
+        await runModule(callAndExit("clock_time_get", "ili", [0, 0n, 64]));
         const lacking = await settle(page);
         expectEnded("the status after a WASI function the page lacks", lacking.status, 52,
                     say("missing", { names: "clock_time_get" }));
@@ -417,10 +427,12 @@ const checks = {
 
     async touch(browser) {
         if (engine !== "chromium") throw new Failure("the touch check runs in Chromium's device emulation only");
+        // A phone's browser of the same version as this Chromium.
+        const major = browser.version.match(/\d+/)[0];
         const page = await open(browser, {
             beforeLoad: phone => phone.emulate({
                 userAgent: "Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) " +
-                    "Chrome/156.0.0.0 Mobile Safari/537.36",
+                    `Chrome/${major}.0.0.0 Mobile Safari/537.36`,
                 viewport: { width: 360, height: 780, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
             }),
         });
@@ -476,15 +488,10 @@ if (!(check in checks)) {
     exit(2);
 }
 const { paths, looked } = find(engine);
-if (paths === null) {
-    // The status CTest counts as skipped (SKIP_RETURN_CODE in tests/CMakeLists.txt).
-    console.log(`SKIP: no ${engine} on this machine (looked for ${looked})`);
-    exit(77);
-}
+if (paths === null) skip(said, `no ${engine} on this machine (looked for ${looked})`);
 if (!existsSync(join(modulesFolder, "node_modules", ".package-lock.json"))) {
-    console.log(`SKIP: the browser clients are not installed in ${modulesFolder} (the test web.browser_modules ` +
-        `says why); with network access, run: cmake --build <build folder> --target browser-modules`);
-    exit(77);
+    skip(said, `the browser clients are not installed in ${modulesFolder} (the test web.browser_modules says why); ` +
+         "with network access, run: cmake --build <build folder> --target browser-modules");
 }
 const browser = await launch(engine, modulesFolder);
 try {

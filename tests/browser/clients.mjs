@@ -6,11 +6,12 @@
 // exits with the status CTest counts as skipped, as each browser test then does. Any other
 // failure of npm fails.
 //
-//   node clients.mjs <cmake> <build folder>
+//   node clients.mjs <cmake> <build folder> <tests build folder>
 import { spawnSync } from "node:child_process";
 import { argv, exit } from "node:process";
+import { sharedWith, skip } from "./verdict.mjs";
 
-const [cmake, buildFolder] = argv.slice(2);
+const [cmake, buildFolder, testsFolder] = argv.slice(2);
 const build = [cmake, ["--build", buildFolder, "--target", "browser-modules"]];
 const run = spawnSync(...build, { encoding: "utf8" });
 process.stdout.write(run.stdout ?? "");
@@ -18,8 +19,7 @@ process.stderr.write(run.stderr ?? "");
 if (run.status === 0) exit(0);
 const offline = /\b(ENOTCACHED|ENOTFOUND|EAI_AGAIN|ECONNREFUSED|ECONNRESET|ETIMEDOUT|ENETUNREACH)\b/;
 if (offline.test(`${run.stdout}${run.stderr}`)) {
-    console.log(`SKIP: npm could not reach its registry for the browser clients; with network access, run: ` +
-        `${build.flat().join(" ")}`);
-    exit(77);
+    skip(sharedWith(testsFolder), "npm could not reach its registry for the browser clients; with network access, " +
+         `run: ${build.flat().join(" ")}`);
 }
 exit(1);

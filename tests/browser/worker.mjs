@@ -4,24 +4,24 @@
 // in a context of its own that gives it what a Worker has (onmessage and postMessage), and
 // this script plays the page's part. One check a run:
 //
-//   node worker.mjs dialogue <worker.js> <module.wasm> <cases folder>
-//   node worker.mjs layer <worker.js>
+//   node worker.mjs dialogue|layer <worker.js> <module.wasm> <tests build folder>
 //
-//   dialogue  every case of the table of dialogue cases whose streams are not files: the
-//             input arrives line by line, as the page sends it, each line starting the
-//             program again, then the end of input; output, errors and status are judged
+//   dialogue  every input of every case of the table of dialogue cases whose streams are
+//             not files: the input arrives line by line, as the page sends it, each line
+//             starting the program again, then the end of input; output, errors and
+//             status are judged
 //   layer     what the WASI layer answers where the program does not go: descriptors out of
 //             range, negative ones among them, a WASI function the layer lacks (ENOSYS, and
 //             the page is told), and a module that cannot be instantiated
-import { existsSync, readdirSync, readFileSync } from "node:fs";
+import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { argv, exit } from "node:process";
 import { runInNewContext } from "node:vm";
-import { Failure, expect, visible } from "./verdict.mjs";
+import { Failure, callAndExit, dialogueCases, expect, importsFromElsewhere, visible } from "./verdict.mjs";
 
-const [check, workerPath, ...rest] = argv.slice(2);
-if (!["dialogue", "layer"].includes(check) || workerPath === undefined) {
-    console.error("usage: node worker.mjs dialogue <worker.js> <module.wasm> <cases> | layer <worker.js>");
+const [check, workerPath, modulePath, testsFolder] = argv.slice(2);
+if (!["dialogue", "layer"].includes(check) || testsFolder === undefined) {
+    console.error("usage: node worker.mjs dialogue|layer <worker.js> <module.wasm> <tests build folder>");
     exit(2);
 }
 
@@ -67,47 +67,40 @@ function session(send, module) {
 
 const checks = {
     dialogue() {
-        const [modulePath, casesFolder] = rest;
         const module = new WebAssembly.Module(readFileSync(modulePath));
         const send = loadWorker();
         let ran = 0;
-        for (const name of readdirSync(casesFolder).sort()) {
-            const dir = join(casesFolder, name);
-            const file = part => readFileSync(join(dir, part), "latin1");
-            if (!existsSync(join(dir, "stdin")) || existsSync(join(dir, "stdout-is-a-file"))) continue;
-            const input = readFileSync(join(dir, "stdin"));
-            try {
-                const page = session(send, module);
-                // Each line, with its line break, as Enter sends it; what follows the last one
-                // as Ctrl-D sends it; then the end of input. The program may end before.
-                const pieces = [];
-                for (let start = 0; start < input.length;) {
-                    const end = input.indexOf(10, start);
-                    const stop = end === -1 ? input.length : end + 1;
-                    pieces.push(input.subarray(start, stop));
-                    start = stop;
+        for (const expected of dialogueCases(join(testsFolder, "dialogue"))) {
+            if (expected.stdoutIsAFile) continue;
+            for (const text of expected.inputs) {
+                const input = Buffer.from(text, "latin1");
+                try {
+                    const page = session(send, module);
+                    // Each line, with its line break, as Enter sends it; what follows the last
+                    // one as Ctrl-D sends it; then the end of input. The program may end before.
+                    let waiting = page.run();
+                    for (let start = 0; start < input.length && waiting;) {
+                        const stop = input.indexOf(10, start) === -1 ? input.length : input.indexOf(10, start) + 1;
+                        page.chunks.push(input.subarray(start, stop));
+                        start = stop;
+                        waiting = page.run();
+                    }
+                    if (waiting) {
+                        page.endOfInput = true;
+                        if (page.run()) throw new Failure("the program still waits after the end of input");
+                    }
+                    expect("standard output", page.text(1), expected.stdout);
+                    expect("standard error", page.text(2), expected.stderr);
+                    expect("how it ended", JSON.stringify(page.end), JSON.stringify({ type: "exit", code: expected.status }));
+                    expect("WASI functions the layer lacks", page.missing.join(" "), "");
+                } catch (error) {
+                    throw new Failure(`case ${expected.name}, input ${visible(text)}: ${error.message}`);
                 }
-                let waiting = page.run();
-                for (const piece of pieces) {
-                    if (!waiting) break;
-                    page.chunks.push(piece);
-                    waiting = page.run();
-                }
-                if (waiting) {
-                    page.endOfInput = true;
-                    if (page.run()) throw new Failure("the program still waits after the end of input");
-                }
-                expect("standard output", page.text(1), file("stdout"));
-                expect("standard error", page.text(2), file("stderr"));
-                expect("how it ended", JSON.stringify(page.end), JSON.stringify({ type: "exit", code: Number(file("status")) }));
-                expect("WASI functions the layer lacks", page.missing.join(" "), "");
-            } catch (error) {
-                throw new Failure(`case ${name}, input ${visible(input.toString("latin1"))}: ${error.message}`);
+                ++ran;
             }
-            ++ran;
         }
-        console.log(`${ran} dialogue cases answered as expected, line by line`);
-        if (ran === 0) throw new Failure(`no dialogue cases in ${casesFolder}`);
+        console.log(`${ran} inputs of the dialogue cases answered as expected, line by line`);
+        if (ran === 0) throw new Failure(`no dialogue cases in ${testsFolder}`);
     },
 
     layer() {
@@ -142,54 +135,6 @@ const checks = {
         console.log(`${cases.length + 1} answers of the WASI layer as expected`);
     },
 };
-
-// Small WebAssembly modules, written out byte by byte.
-const uleb = n => (n < 0x80 ? [n] : [(n & 0x7f) | 0x80, ...uleb(n >>> 7)]);
-function sleb(value) {
-    const bytes = [];
-    let n = BigInt(value);
-    for (;;) {
-        const byte = Number(n & 0x7fn);
-        n >>= 7n;
-        if ((n === 0n && !(byte & 0x40)) || (n === -1n && byte & 0x40)) return [...bytes, byte];
-        bytes.push(byte | 0x80);
-    }
-}
-const name = text => [...uleb(text.length), ...Buffer.from(text)];
-const vector = items => [...uleb(items.length), ...items.flat()];
-const section = (id, bytes) => [id, ...uleb(bytes.length), ...bytes];
-const I32 = 0x7f, I64 = 0x7e;
-const wasm = sections => new Uint8Array([0x00, 0x61, 0x73, 0x6d, 0x01, 0x00, 0x00, 0x00, ...sections.flat()]);
-
-// A command whose _start calls the WASI function with the given arguments (params: i for
-// i32, l for i64) and exits with the errno it returned.
-function callAndExit(field, params, args) {
-    const types = [...params].map(p => (p === "l" ? I64 : I32));
-    return wasm([
-        section(1, vector([[0x60, ...vector(types), ...vector([I32])], [0x60, ...vector([I32]), 0x00], [0x60, 0x00, 0x00]])),
-        section(2, vector([[...name("wasi_snapshot_preview1"), ...name(field), 0x00, 0],
-                           [...name("wasi_snapshot_preview1"), ...name("proc_exit"), 0x00, 1]])),
-        section(3, vector([[2]])),
-        section(5, vector([[0x00, 1]])),
-        section(7, vector([[...name("memory"), 0x02, 0], [...name("_start"), 0x00, 2]])),
-        section(10, vector([(body => [...uleb(body.length), ...body])([
-            0x00,
-            ...args.flatMap((arg, n) => (types[n] === I64 ? [0x42, ...sleb(arg)] : [0x41, ...sleb(arg)])),
-            0x10, 0, 0x10, 1, 0x0b,
-        ])])),
-    ]);
-}
-
-// A command that needs a function from a module other than WASI's.
-function importsFromElsewhere() {
-    return wasm([
-        section(1, vector([[0x60, 0x00, 0x00]])),
-        section(2, vector([[...name("env"), ...name("elsewhere"), 0x00, 0]])),
-        section(3, vector([[0]])),
-        section(7, vector([[...name("_start"), 0x00, 1]])),
-        section(10, vector([[4, 0x00, 0x10, 0, 0x0b]])),
-    ]);
-}
 
 try {
     checks[check]();

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # The dialogue cases: what is typed, and what the program must answer.
 #
-#   dialogue_case(<name> INPUT "<typed>" | STDIN_FROM <path>
+#   dialogue_case(<name> INPUT "<typed>" [BYTES <byte>...] | STDIN_FROM <path>
 #                 POWERS "<the line after the header>"         a normal run, status 0
 #               | STOPS_AT <a|b> ERROR <message>              input refused, status 1
 #               | STDOUT_TO <path> ERROR <message>            output failed, status 1
@@ -13,14 +13,18 @@
 #                     that, then the error, status 1
 #                 [ARGS <argument>...] [WIDE])
 #
-# WIDE marks a case that scans the widest intervals, with a time limit of its own.
+# WIDE marks a case that scans the widest intervals, whose time limit follows the machine
+# (tests/limits.cmake). BYTES makes the case one run for each byte, given by its code,
+# which stands for {BYTE} in INPUT.
 #
 # <message> names the line on standard error in tests/texts.txt, which holds every text of
 # the program; its %c is the letter of STOPS_AT.
 #
 # Standard output is compared byte for byte: both prompts, the header and its line break,
 # then the powers, each followed by one blank, with no line break after the last. INPUT
-# takes CMake's \n \t \r; {VT} and {FF} stand for a vertical tab and a form feed.
+# takes CMake's \n \t \r, and ${VT} and ${FF}, a vertical tab and a form feed.
+string(ASCII 11 VT)
+string(ASCII 12 FF)
 
 # The main paths.
 dialogue_case(one_to_ten                INPUT "1\n10\n"        POWERS "1 2 4 8 ")
@@ -51,26 +55,64 @@ dialogue_case(int_min_to_zero_reversed  INPUT "0\n-2147483648\n"          POWERS
 # From the smallest value: the 2^31 candidates below 1 are none of them a power.
 dialogue_case(int_min_to_ten            INPUT "-2147483648\n10\n"         POWERS "1 2 4 8 ")
 
-# The scan tests the candidates from 2 on in blocks of 256, the first starting at the
-# lower bound (2 when it is lower), and writes only those up to b of a last, shorter
-# block. A power at the first candidate of a block, at the last of one, and a last block
-# that ends at b right before a power: a block that tests one candidate too few or too
-# many, or a next block that starts one too early or too late, loses a power, writes one
-# twice or writes one past b.
-dialogue_case(power_starts_a_block      INPUT "256\n1000\n"      POWERS "256 512 ")
-dialogue_case(power_ends_a_block        INPUT "257\n1024\n"      POWERS "512 1024 ")
-dialogue_case(block_ends_before_power   INPUT "2\n511\n"         POWERS "2 4 8 16 32 64 128 256 ")
-# The same from a lower bound far from a multiple of the block: 131072 and 262144 are each
-# the last candidate of a block from 65537; 65536 and 131072 start blocks from 65536.
-dialogue_case(high_power_ends_a_block       INPUT "65537\n262144\n" POWERS "131072 262144 ")
-dialogue_case(high_power_starts_a_block     INPUT "65536\n196607\n" POWERS "65536 131072 ")
-dialogue_case(high_block_ends_before_power  INPUT "65536\n131071\n" POWERS "65536 ")
+# The scan tests the candidates from 2 on in blocks of main.cpp's `block`, the first
+# starting at the lower bound (2 when it is lower), and writes only those up to b of a
+# last, shorter block. A power at the first candidate of a block, at the last of one, and
+# a last block that ends at b right before a power: a block that tests one candidate too
+# few or too many, or a next block that starts one too early or too late, loses a power,
+# writes one twice or writes one past b. The bounds are worked out from `block` as main.cpp
+# sets it, so that they stay on its boundaries; the powers between them come from the
+# table of powers, not from a scan.
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/../../main.cpp block REGEX "^constexpr std::int32_t block = [0-9]+;")
+if(NOT block MATCHES "= ([0-9]+)")
+    message(FATAL_ERROR "main.cpp sets no `constexpr std::int32_t block = <number>;` to work out the block cases from")
+endif()
+set(block ${CMAKE_MATCH_1})
+function(block_case name a b)
+    math(EXPR a "${a}")
+    math(EXPR b "${b}")
+    set(powers "")
+    foreach(n RANGE 30)
+        math(EXPR power "1 << ${n}")
+        if(a LESS_EQUAL power AND power LESS_EQUAL b)
+            string(APPEND powers "${power} ")
+        endif()
+    endforeach()
+    dialogue_case(${name} INPUT "${a}\n${b}\n" POWERS "${powers}")
+endfunction()
+# low: the first power from 2 that lies inside a block, not at its start (512 for a block
+# of 256); high: one 256 blocks or more up (65536), and a lower bound, base, from which
+# high's double starts a block.
+math(EXPR above "${block} + 2")
+math(EXPR far "${block} * 256")
+set(low "")
+set(high "")
+foreach(n RANGE 2 28)
+    math(EXPR power "1 << ${n}")
+    math(EXPR offset "(${power} - 2) % ${block}")
+    if(NOT low AND power GREATER_EQUAL above AND offset GREATER 0)
+        set(low ${power})
+    endif()
+    if(NOT high AND power GREATER_EQUAL far)
+        set(high ${power})
+    endif()
+endforeach()
+if(NOT low OR NOT high)
+    message(FATAL_ERROR "a block of ${block} leaves no room below 2^30 for the block cases")
+endif()
+math(EXPR base "2 * ${high} - ${high} / ${block} * ${block}")
+block_case(power_starts_a_block          "${low} - ${block}"      "${low} + ${block} - 1")
+block_case(power_ends_a_block            "${low} - ${block} + 1"  "2 * ${low}")
+block_case(block_ends_before_power       2                        "${low} - 1")
+block_case(high_power_ends_a_block       "${base} + 1"            "4 * ${high}")
+block_case(high_power_starts_a_block     ${base}                  "3 * ${high} - 1")
+block_case(high_block_ends_before_power  ${base}                  "2 * ${high} - 1")
 
 # How the numbers may be typed: "%d" skips white space, takes a sign and leading zeros,
 # and leaves whatever follows the digits for the next read.
 dialogue_case(both_on_one_line          INPUT "1 10"                     POWERS "1 2 4 8 ")
 dialogue_case(blank_lines_and_tabs      INPUT "\n\n  \t1\n\n\t  10\n"    POWERS "1 2 4 8 ")
-dialogue_case(every_white_space         INPUT "{VT}{FF}\r\n 1\r\n{FF}10\r\n" POWERS "1 2 4 8 ")
+dialogue_case(every_white_space         INPUT "${VT}${FF}\r\n 1\r\n${FF}10\r\n" POWERS "1 2 4 8 ")
 dialogue_case(plus_signs                INPUT "+1 +8"                    POWERS "1 2 4 8 ")
 dialogue_case(leading_zeros             INPUT "-0003 0000000000000000000000016" POWERS "1 2 4 8 16 ")
 dialogue_case(minus_zero                INPUT "-0 +0"                    POWERS "")
@@ -97,6 +139,23 @@ dialogue_case(hexadecimal               INPUT "0x10 20\n"    STOPS_AT b ERROR no
 dialogue_case(sign_alone                INPUT "-\n"          STOPS_AT a ERROR not_integer)
 dialogue_case(blank_after_sign          INPUT "- 5 10\n"     STOPS_AT a ERROR not_integer)
 dialogue_case(two_signs                 INPUT "5 +-3\n"      STOPS_AT b ERROR not_integer)
+# Any byte before a number but a sign, a digit or a blank "%d" skips (space, \t, \n, \v, \f
+# and \r in the C locale, the only one the program uses): NUL, from a file, as CMake holds
+# none, then every other byte, control characters, DEL and those above 127 included.
+dialogue_case(nul_before_number         STDIN_FROM ${CMAKE_CURRENT_LIST_DIR}/nul_before_number STOPS_AT a ERROR not_integer)
+set(bytes "")
+foreach(byte RANGE 1 255)
+    if(NOT byte MATCHES "^(9|1[0-3]|32|43|45|4[89]|5[0-7])$")
+        list(APPEND bytes ${byte})
+    endif()
+endforeach()
+# On Windows a Ctrl-Z (26) ends a text-mode stream, as it ends what is typed at a console:
+# there the program finds no a.
+if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
+    list(REMOVE_ITEM bytes 26)
+    dialogue_case(ctrl_z_before_number  INPUT "{BYTE}5 10\n" BYTES 26 STOPS_AT a ERROR missing)
+endif()
+dialogue_case(byte_before_number        INPUT "{BYTE}5 10\n" BYTES ${bytes} STOPS_AT a ERROR not_integer)
 dialogue_case(int_max_plus_one          INPUT "2147483648 1\n"  STOPS_AT a ERROR out_of_range)
 dialogue_case(int_min_minus_one         INPUT "1 -2147483649\n" STOPS_AT b ERROR out_of_range)
 dialogue_case(forty_digits              INPUT "1234567890123456789012345678901234567890 1\n" STOPS_AT a ERROR out_of_range)

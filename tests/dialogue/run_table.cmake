@@ -1,47 +1,42 @@
 # SPDX-FileCopyrightText: 2026 The puteri2 authors
 # SPDX-License-Identifier: MIT
 # Runs the whole table of dialogue cases against a program that is already installed, one
-# case after the other, and fails if any case fails; a case this machine cannot run is
-# skipped, saying why. The Debian package's autopkgtest runs it on /usr/bin/puteri2; it
-# needs CMake alone, no compiler.
+# case after the other, with the suite's own time limits (tests/limits.cmake). It fails if
+# a case fails, or is skipped without .ci/expected-skips listing it, with its reason, for
+# "installed". The Debian package's autopkgtest runs it on /usr/bin/puteri2; it needs
+# CMake alone, no compiler.
 #
 #   cmake -DPROGRAM=<program> [-DEMULATOR=<command;args>] -DWORK=<empty folder for the cases>
 #         -P tests/dialogue/run_table.cmake
 cmake_minimum_required(VERSION 3.25...3.31)
-foreach(var PROGRAM WORK)
-    if(NOT DEFINED ${var})
-        message(FATAL_ERROR "run_table.cmake needs -D${var}=...")
-    endif()
-endforeach()
+if(NOT DEFINED PROGRAM OR NOT DEFINED WORK)
+    message(FATAL_ERROR "run_table.cmake needs -DPROGRAM=... and -DWORK=...")
+endif()
 
 set(dialogue_dir ${WORK}/dialogue)
 set(texts_file ${CMAKE_CURRENT_LIST_DIR}/../texts.txt)
+include(${CMAKE_CURRENT_LIST_DIR}/../limits.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/../texts.cmake)
 puteri2_read_texts(${texts_file})
-puteri2_require_texts(${texts_file} prompt_a prompt_b header)
 set(newline "\n")
-string(ASCII 11 vertical_tab)
-string(ASCII 12 form_feed)
 find_program(size_limiter prlimit)
-if(NOT size_limiter)
-    set(size_limiter "")
-endif()
+set(expected_skips ${CMAKE_CURRENT_LIST_DIR}/../../.ci/expected-skips)
 
-# The time limits of the suite's own native builds (tests/CMakeLists.txt), less the margin
-# it leaves CTest.
-function(dialogue_case_run name dir stdin_file wide skip_reason)
+function(dialogue_case_run name dir skip_reason)
     if(skip_reason)
+        set(listed "")
+        if(EXISTS ${expected_skips})
+            file(STRINGS ${expected_skips} listed REGEX "^installed +dialogue\\.${name} +[^ ]")
+        endif()
         message(STATUS "skipped ${name}: ${skip_reason}")
-        set_property(GLOBAL APPEND PROPERTY skipped ${name})
+        if(NOT listed)
+            set_property(GLOBAL APPEND PROPERTY failed "${name}, skipped, which .ci/expected-skips does not expect")
+        endif()
         return()
     endif()
-    set(timeout 110)
-    if(wide)
-        set(timeout 590)
-    endif()
     execute_process(
-        COMMAND ${CMAKE_COMMAND} -DPROGRAM=${PROGRAM} "-DEMULATOR=${EMULATOR}" -DSUBJECT=installed -DTIMEOUT=${timeout}
-            "-DARGS=${case_ARGS}" ${ARGN} -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/run_dialogue.cmake
+        COMMAND ${CMAKE_COMMAND} -DPROGRAM=${PROGRAM} "-DEMULATOR=${EMULATOR}" -DSUBJECT=installed -DCASE_DIR=${dir}
+            -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/run_dialogue.cmake
         OUTPUT_VARIABLE output ERROR_VARIABLE output RESULT_VARIABLE status)
     if(status STREQUAL "0")
         message(STATUS "passed ${name}")
@@ -55,11 +50,8 @@ include(${CMAKE_CURRENT_LIST_DIR}/dialogue_case.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/dialogue_cases.cmake)
 
 get_property(failed GLOBAL PROPERTY failed)
-get_property(skipped GLOBAL PROPERTY skipped)
-list(LENGTH failed failures)
-list(LENGTH skipped skips)
 if(failed)
     list(JOIN failed ", " failed)
-    message(FATAL_ERROR "${PROGRAM}: ${failures} cases of the table failed: ${failed}")
+    message(FATAL_ERROR "${PROGRAM}: cases of the table failed: ${failed}")
 endif()
-message(STATUS "${PROGRAM}: every case of the table passed; ${skips} skipped")
+message(STATUS "${PROGRAM}: every case of the table passed")

@@ -4,7 +4,7 @@
 // screen a person would see there. The screen is libvterm's, a maintained terminal
 // emulator: Wine's console draws with cursor moves, erases and titles, and the emulator,
 // not this file, knows what each of them does.
-#include "console.hpp"
+#include "driver.hpp"
 
 #include <poll.h>
 #include <pty.h>
@@ -19,6 +19,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <optional>
 
 namespace driver {
@@ -31,45 +32,31 @@ constexpr int columns = 80;
 // What a terminal of rows x columns shows of what it was sent.
 class screen {
   public:
-    screen() : vt_(vterm_new(rows, columns)), screen_(vterm_obtain_screen(vt_))
+    screen()
     {
-        vterm_set_utf8(vt_, 1);
+        vterm_set_utf8(vt_.get(), 1);
         vterm_screen_reset(screen_, 1);
     }
-    screen(const screen&) = delete;
-    screen& operator=(const screen&) = delete;
-    screen(screen&&) = delete;
-    screen& operator=(screen&&) = delete;
-    ~screen() { vterm_free(vt_); }
 
-    void feed(std::string_view bytes) { vterm_input_write(vt_, bytes.data(), bytes.size()); }
+    void feed(std::string_view bytes) { vterm_input_write(vt_.get(), bytes.data(), bytes.size()); }
 
     // The lines shown, without the blanks at their ends and the empty lines below the last
     // one, which a screen does not show.
     [[nodiscard]] std::string text() const
     {
-        std::vector<std::string> lines;
+        std::string shown;
         for (int row = 0; row < rows; ++row) {
             std::array<char, std::size_t{columns} * 4> line{};
-            const std::size_t length =
-                vterm_screen_get_text(screen_, line.data(), line.size(), VTermRect{row, row + 1, 0, columns});
-            std::string shown(line.data(), length);
-            shown.erase(shown.find_last_not_of(' ') + 1);
-            lines.push_back(shown);
+            std::string row_text(line.data(), vterm_screen_get_text(screen_, line.data(), line.size(),
+                                                                    VTermRect{row, row + 1, 0, columns}));
+            shown += row_text.erase(row_text.find_last_not_of(' ') + 1) + "\n";
         }
-        while (!lines.empty() && lines.back().empty()) {
-            lines.pop_back();
-        }
-        std::string shown;
-        for (std::size_t n = 0; n < lines.size(); ++n) {
-            shown += (n > 0 ? "\n" : "") + lines[n];
-        }
-        return shown;
+        return shown.erase(shown.find_last_not_of('\n') + 1);
     }
 
   private:
-    VTerm* vt_;
-    VTermScreen* screen_;
+    std::unique_ptr<VTerm, decltype(&vterm_free)> vt_{vterm_new(rows, columns), &vterm_free};
+    VTermScreen* screen_ = vterm_obtain_screen(vt_.get());
 };
 
 // The program under test in a pseudo-terminal of its own, as at a console window.
@@ -82,7 +69,7 @@ class terminal {
         size.ws_col = columns;
         pid_ = ::forkpty(&fd_, nullptr, nullptr, &size);
         if (pid_ < 0) {
-            throw cannot_run(std::string("no pseudo-terminal here: ") + std::strerror(errno));
+            throw failure(std::string("no pseudo-terminal here: ") + std::strerror(errno));
         }
         if (pid_ == 0) {
             exec_command(command);
@@ -110,11 +97,11 @@ class terminal {
         }
     }
 
-    // Waits until the screen shows `text` at its end; fails after `timeout`, or as soon as
-    // the program has ended without showing it.
-    void wait_for(const std::string& text, clock_type::duration timeout)
+    // Waits until the screen shows `text` at its end; fails after the step's timeout, or as
+    // soon as the program has ended without showing it.
+    void wait_for(std::string_view text)
     {
-        const auto deadline = clock_type::now() + timeout;
+        const auto deadline = clock_type::now() + step_timeout;
         while (!ends_with(screen_.text(), text)) {
             if (!pump(deadline)) {
                 throw failure("the screen did not come to show " + visible(text) + "; it shows " +
@@ -144,9 +131,9 @@ class terminal {
     // Waits until the console reads keys one by one: Wine's console puts the terminal in
     // raw mode when the program first reads, and anything typed before then is taken by
     // the terminal's own line editing instead.
-    void wait_until_reading(clock_type::duration timeout)
+    void wait_until_reading()
     {
-        const auto deadline = clock_type::now() + timeout;
+        const auto deadline = clock_type::now() + step_timeout;
         for (;;) {
             termios mode{};
             if (::tcgetattr(fd_, &mode) != 0) {
@@ -221,27 +208,27 @@ class terminal {
 
 }  // namespace
 
-void run_console(const texts& said, const std::vector<std::string>& command, bool refused, bool shared)
+void run_console(const std::vector<std::string>& command, bool refused, bool by_cmd)
 {
     const std::string typed = refused ? "abc" : "1 10";
-    std::string session = said.prompt_a + typed + "\n";
+    std::string session = join(shared::prompt_a, typed, "\n");
     int expected_status = 0;
     if (refused) {
-        session += texts::about(said.not_integer, 'a') + "\n";
+        session += about(shared::not_integer, 'a') + "\n";
         expected_status = 1;
     } else {
         // The screen shows no blank at the end of a line.
         std::string powers = powers_line(1, 10);
         powers.pop_back();
-        session += said.prompt_b + said.header + "\n" + powers + "\n";
+        session += join(shared::prompt_b, shared::header, "\n", powers, "\n");
     }
 
     terminal console(command);
-    console.wait_for(said.prompt_a.substr(0, said.prompt_a.size() - 1), std::chrono::seconds(60));
-    console.wait_until_reading(step_timeout);
+    console.wait_for(shared::prompt_a.substr(0, shared::prompt_a.size() - 1));
+    console.wait_until_reading();
     console.type(typed + "\r\r");
     std::optional<int> status;
-    if (shared) {
+    if (by_cmd) {
         status = console.status_after(step_timeout);
         if (!status) {
             throw failure("sharing its console, the program did not end by itself; the screen shows " +
@@ -249,7 +236,7 @@ void run_console(const texts& said, const std::vector<std::string>& command, boo
         }
         session.pop_back();
     } else {
-        console.wait_for(session + said.question, step_timeout);
+        console.wait_for(join(session, shared::question));
         if (const auto early = console.status_after(std::chrono::seconds(2))) {
             throw failure("the program ended with status " + std::to_string(*early) +
                           " without waiting for Enter (the Enter typed ahead must not answer the question)");
@@ -259,7 +246,7 @@ void run_console(const texts& said, const std::vector<std::string>& command, boo
         if (!status) {
             throw failure("the program did not end after Enter; the screen shows " + visible(console.shown()));
         }
-        session += said.question;
+        session += shared::question;
     }
     const std::string shown = console.shown();
     if (shown != session) {

@@ -8,33 +8,20 @@
 // Its parts: pipes.cpp runs the program, answers.cpp knows what it must answer and makes
 // the random inputs, console.cpp is the console harness.
 //
-//   puteri2-driver typed     [--crlf] -- <command...>   answers each prompt as a person would
-//   puteri2-driver same-line [--crlf] -- <command...>   types both bounds on one line
-//   puteri2-driver streaming [--crlf] --scan-timeout S -- <command...>
-//         reads the powers of [1, 2^30] as they come; the scan may take S seconds
-//   puteri2-driver random    [--crlf] [--seed N] [--count N] -- <command...>
-//   puteri2-driver console   [--refused] [--shared] -- <command...>
-//         types "1 10" (or "abc" with --refused) and Enter, and one Enter more ahead of
-//         time; the program must show its result (or its message), then ask for Enter on
-//         a line of its own and wait, and exit with its status once Enter is pressed.
-//         With --shared (a program started by cmd /c) it must end by itself, asking nothing.
+//   puteri2-driver typed|same-line|streaming [--crlf] -- <command...>
+//   puteri2-driver random [--crlf] [--count N] [--seed N] -- <command...>
+//   puteri2-driver console [--refused] [--shared] -- <command...>
 //
 // <command...> is the program, after its emulator if it has one. --crlf expects the line
-// breaks of a Windows text-mode stream.
-// The seed comes from --seed, else from PUTERI2_SEED, else from the clock; it is printed,
-// so a failure can be replayed. A test that cannot run here exits with status 77.
+// breaks of a Windows text-mode stream. Each mode's function says what it checks.
 #include "driver.hpp"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
 #include <string>
 #include <vector>
-
-#ifdef PUTERI2_DRIVER_CONSOLE
-#include "console.hpp"
-#endif
 
 using namespace driver;
 
@@ -42,71 +29,78 @@ namespace {
 
 struct options {
     std::string mode;
-    bool crlf = false;
+    std::string newline = "\n";
     bool refused = false;
     bool shared = false;
-    std::optional<std::uint64_t> seed;
+    std::string seed;
     int count = 1000;
-    std::chrono::seconds scan_timeout{0};
     std::vector<std::string> command;
 };
 
-// A person at the console: reads each prompt, then types the value and Enter. Standard
-// input stays open, so a prompt held back in a buffer shows as a timeout, not a pass.
+// typed: a person at the console reads each prompt, then types the value and Enter.
+// Standard input stays open, so a prompt held back in a buffer shows as a timeout, not a
+// pass. The session is printed as a console shows it, where the terminal echoes what is typed.
 void run_typed(const options& opt)
 {
-    const answers answer(texts::program(), opt.crlf);
-    const texts& said = answer.said();
     child program(opt.command);
-    program.wait_for(said.prompt_a, "the prompt for a");
+    program.wait_for(shared::prompt_a, "the prompt for a");
     program.type("1\n");
-    program.wait_for(said.prompt_b, "the prompt for b");
+    program.wait_for(shared::prompt_b, "the prompt for b");
     program.type("10\n");
-    check(program.finish(), answer.powers(1, 10), "1\\n (after the prompt for a), 10\\n (after the prompt for b)");
-
-    // The session as a console shows it, where the terminal echoes what is typed.
+    check(program.finish(), answer_powers(1, 10, opt.newline),
+          "1\\n (after the prompt for a), 10\\n (after the prompt for b)");
     const std::string session =
-        said.prompt_a + "1\n" + said.prompt_b + "10\n" + said.header + "\n" + powers_line(1, 10);
+        join(shared::prompt_a, "1\n", shared::prompt_b, "10\n", shared::header, "\n", powers_line(1, 10));
     std::fputs(session.c_str(), stdout);
 }
 
-// Both bounds on one line: the second prompt still appears, and the second read takes
-// the waiting number without waiting for another line.
+// same-line: both bounds on one line; the second prompt still appears, and the second read
+// takes the waiting number without waiting for another line.
 void run_same_line(const options& opt)
 {
-    const answers answer(texts::program(), opt.crlf);
     child program(opt.command);
-    program.wait_for(answer.said().prompt_a, "the prompt for a");
+    program.wait_for(shared::prompt_a, "the prompt for a");
     program.type("7 100\n");
-    check(program.finish(), answer.powers(7, 100), "7 100\\n, standard input left open");
+    check(program.finish(), answer_powers(7, 100, opt.newline), "7 100\\n, standard input left open");
 }
 
-// The scan of [1, 2^30] finds 1, 2, 4 and 8 among its first candidates and 2^30 after
-// 2^30 of them. A program that passes each power on when it finds it lets them arrive
+// streaming: the scan of [1, 2^30] finds 1, 2, 4 and 8 among its first candidates and 2^30
+// after 2^30 of them. A program that passes each power on when it finds it lets them arrive
 // while 2^30 has not; one that holds its output back until the end delivers all at once,
-// and the first powers arrive only with the last. Nothing is timed but the deadlines.
+// and the first powers arrive only with the last. Nothing is timed but the deadlines; the
+// whole scan's follows the machine (tests/limits.cmake): the same program first scans the
+// first 1/wide_share of the candidates.
 void run_streaming(const options& opt)
 {
-    const answers answer(texts::program(), opt.crlf);
-    const std::string newline = opt.crlf ? "\r\n" : "\n";
+    const auto start = clock_type::now();
+    child reference(opt.command);
+    reference.type("1 " + std::to_string((std::int64_t{1} << 30) / shared::wide_share) + "\n");
+    reference.finish();
+    const auto limit = std::max<clock_type::duration>(step_timeout, (clock_type::now() - start) * shared::wide_share *
+                                                                        shared::wide_margin);
+
     child program(opt.command);
     program.type("1 1073741824\n");
-    program.wait_for(answer.said().header + newline + powers_line(1, 8), "the first powers, 1 2 4 8,");
+    program.wait_for(join(shared::header, opt.newline, powers_line(1, 8)), "the first powers, 1 2 4 8,");
     if (program.output_so_far().find("1073741824 ") != std::string::npos) {
         throw failure("the first powers arrived only together with the last one: " + visible(program.output_so_far()));
     }
-    check(program.finish(opt.scan_timeout), answer.powers(1, 1073741824), "1 1073741824\\n, standard input left open");
+    check(program.finish(limit), answer_powers(1, 1073741824, opt.newline),
+          "1 1073741824\\n, standard input left open");
 }
 
+// random: many random inputs. The seed is --seed's, else PUTERI2_SEED's, else the clock's,
+// and is printed first: the same seed draws the same inputs in the same order again.
 void run_random(const options& opt)
 {
-    const std::uint64_t seed =
-        opt.seed.value_or(static_cast<std::uint64_t>(clock_type::now().time_since_epoch().count()));
-    std::printf("seed %llu (replay with PUTERI2_SEED=%llu)\n", static_cast<unsigned long long>(seed),
-                static_cast<unsigned long long>(seed));
+    const char* given = std::getenv("PUTERI2_SEED");
+    const std::string seed = !opt.seed.empty() ? opt.seed
+                             : given != nullptr && *given != '\0'
+                                 ? given
+                                 : std::to_string(clock_type::now().time_since_epoch().count());
+    std::printf("seed %s: PUTERI2_SEED=%s runs these inputs again\n", seed.c_str(), seed.c_str());
     std::fflush(stdout);
-    const answers answer(texts::program(), opt.crlf);
-    random_inputs cases(seed);
+    std::mt19937_64 rng(std::stoull(seed));
     // The program writes its first prompt, or a message, before anything else, so a run
     // with neither and status 1 never reached it: under load, Wine now and then ends so,
     // silently, before the program starts. That start alone is tried once more.
@@ -118,7 +112,7 @@ void run_random(const options& opt)
         return program.finish();
     };
     for (int n = 1; n <= opt.count; ++n) {
-        const auto [input, want] = cases.next(answer);
+        const auto [input, want] = random_case(rng, opt.newline);
         outcome got = run(input);
         if (under_wine && got.status == 1 && got.out.empty() && got.err.empty()) {
             std::printf("case %d: Wine ended with status 1 before the program wrote anything; trying once more\n", n);
@@ -127,63 +121,38 @@ void run_random(const options& opt)
         try {
             check(got, want, input);
         } catch (const failure& e) {
-            throw failure("case " + std::to_string(n) + " of seed " + std::to_string(seed) + ": " + e.what());
+            throw failure("case " + std::to_string(n) + " of seed " + seed + ": " + e.what());
         }
     }
     std::printf("%d random cases passed\n", opt.count);
 }
 
-std::optional<std::uint64_t> seed_from_environment()
-{
-    const char* env = std::getenv("PUTERI2_SEED");
-    if (env == nullptr || *env == '\0') {
-        return std::nullopt;
-    }
-    return std::stoull(env);
-}
-
-// Takes the option at argv[n], and its value after it where it has one.
-void take_option(options& opt, int& n, int argc, char** argv)
-{
-    const std::string_view arg = argv[n];
-    const bool has_value = n + 1 < argc;
-    if (arg == "--crlf") {
-        opt.crlf = true;
-    } else if (arg == "--refused") {
-        opt.refused = true;
-    } else if (arg == "--shared") {
-        opt.shared = true;
-    } else if (arg == "--seed" && has_value) {
-        opt.seed = std::stoull(argv[++n]);
-    } else if (arg == "--count" && has_value) {
-        opt.count = std::stoi(argv[++n]);
-    } else if (arg == "--scan-timeout" && has_value) {
-        opt.scan_timeout = std::chrono::seconds(std::stoi(argv[++n]));
-    } else {
-        throw failure("unknown argument " + std::string(arg));
-    }
-}
-
 options parse(int argc, char** argv)
 {
+    const std::vector<std::string> args(argv + std::min(argc, 1), argv + argc);
+    const auto end = std::find(args.begin(), args.end(), "--");
+    if (args.empty() || end == args.end() || end + 1 == args.end()) {
+        throw failure("usage: puteri2-driver typed|same-line|streaming|random|console [--crlf] [--refused] "
+                      "[--shared] [--seed N] [--count N] -- <command...>");
+    }
     options opt;
-    int n = 1;
-    if (n < argc) {
-        opt.mode = argv[n++];
-    }
-    for (; n < argc; ++n) {
-        if (std::string_view(argv[n]) == "--") {
-            opt.command.assign(argv + n + 1, argv + argc);
-            break;
+    opt.mode = args.front();
+    opt.command.assign(end + 1, args.end());
+    for (auto arg = args.begin() + 1; arg != end; ++arg) {
+        const auto value = [&] { return arg + 1 != end ? *++arg : throw failure(*arg + " needs a value"); };
+        if (*arg == "--crlf") {
+            opt.newline = "\r\n";
+        } else if (*arg == "--refused") {
+            opt.refused = true;
+        } else if (*arg == "--shared") {
+            opt.shared = true;
+        } else if (*arg == "--seed") {
+            opt.seed = value();
+        } else if (*arg == "--count") {
+            opt.count = std::stoi(value());
+        } else {
+            throw failure("unknown argument " + *arg);
         }
-        take_option(opt, n, argc, argv);
-    }
-    if (!opt.seed) {
-        opt.seed = seed_from_environment();
-    }
-    if (opt.command.empty() || (opt.mode == "streaming" && opt.scan_timeout.count() <= 0)) {
-        throw failure("usage: puteri2-driver typed|same-line|streaming|random|console [--crlf] "
-                      "[--seed N] [--count N] [--scan-timeout S] -- <command...>");
     }
     return opt;
 }
@@ -205,14 +174,11 @@ int main(int argc, char** argv)
             run_random(opt);
 #ifdef PUTERI2_DRIVER_CONSOLE
         } else if (opt.mode == "console") {
-            run_console(texts::program(), opt.command, opt.refused, opt.shared);
+            run_console(opt.command, opt.refused, opt.shared);
 #endif
         } else {
             throw failure("unknown mode " + opt.mode);
         }
-    } catch (const cannot_run& e) {
-        std::printf("SKIP: %s\n", e.what());
-        return skip_status;
     } catch (const std::exception& e) {
         std::fflush(stdout);
         std::fprintf(stderr, "FAILED: %s\n", e.what());

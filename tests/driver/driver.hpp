@@ -1,14 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The puteri2 authors
 // SPDX-License-Identifier: MIT
-// What the driver's parts share: the verdicts, the program's texts, what a run gives, and
-// the program under test on pipes (pipes.cpp).
+// What the driver's parts share: the verdicts, what a run gives and what it must give, the
+// program under test on pipes (pipes.cpp) and at a console (console.cpp). The program's
+// texts and the time limits are in shared.hpp, which tests/texts.cmake writes from
+// tests/texts.txt and tests/limits.cmake.
 #pragma once
+
+#include "shared.hpp"
 
 #include <sys/types.h>
 
 #include <chrono>
 #include <cstdint>
-#include <memory>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -19,40 +23,28 @@ namespace driver {
 
 using clock_type = std::chrono::steady_clock;
 
-constexpr auto step_timeout = std::chrono::seconds(15);
+// How long the driver waits for any one answer of the program.
+constexpr auto step_timeout = std::chrono::seconds(shared::limit_run);
 
 // A failed expectation; main prints it and exits 1.
 struct failure : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// A test that cannot run on this machine; main says why and exits with the skip status.
-struct cannot_run : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
+// Texts joined: the program's, as string views, and the driver's own.
+template <typename... Parts> std::string join(const Parts&... parts)
+{
+    std::string joined;
+    (joined.append(parts), ...);
+    return joined;
+}
 
-// The status CTest counts as skipped (SKIP_RETURN_CODE in tests/CMakeLists.txt).
-constexpr int skip_status = 77;
-
-// The program's own texts, from tests/texts.txt, which every test takes them from (here
-// compiled in: tests/texts.cmake writes them as program_texts.hpp).
-struct texts {
-    std::string prompt_a;
-    std::string prompt_b;
-    std::string header;
-    std::string missing;  // a message: %c stands for the bound's letter
-    std::string not_integer;
-    std::string out_of_range;
-    std::string question;
-
-    static texts program();
-    // A message with the bound's letter in place of its %c.
-    [[nodiscard]] static std::string about(const std::string& message, char letter);
-};
+// A message with the bound's letter in place of its %c.
+std::string about(std::string_view message, char letter);
 
 // The powers 2^0..2^30 that lie in [a, b], each followed by one blank: the line after the
 // header, listed from the table of powers, not by a scan.
-[[nodiscard]] std::string powers_line(std::int64_t a, std::int64_t b);
+std::string powers_line(std::int64_t a, std::int64_t b);
 
 // What a run gave, or what it must give.
 struct outcome {
@@ -60,6 +52,18 @@ struct outcome {
     std::string err;
     int status = -1;  // exit status, or 128 + signal
 };
+
+// What the program must answer, with `newline` for its line break: to bounds it takes, or
+// to input refused at bound `letter` with `message` (the prompts up to it, one line on
+// standard error).
+outcome answer_powers(std::int64_t a, std::int64_t b, std::string_view newline);
+outcome answer_refused(char letter, std::string_view message, std::string_view newline);
+
+// Compares a run with what it should have given; the message names the input.
+void check(const outcome& got, const outcome& want, std::string_view input);
+
+// A random input, drawn from `rng`, with the answer that follows from how it was built.
+std::pair<std::string, outcome> random_case(std::mt19937_64& rng, std::string_view newline);
 
 // Shows control characters and the edges of a text, so a missing blank or line break is seen.
 std::string visible(std::string_view text);
@@ -98,42 +102,11 @@ class child {
     outcome result_;
 };
 
-// What the program must answer to valid bounds, or to input refused at one bound
-// (answers.cpp, with the random inputs).
-class answers {
-  public:
-    answers(texts said, bool crlf) : said_(std::move(said)), newline_(crlf ? "\r\n" : "\n") {}
-
-    // The powers 2^0..2^30 that lie in [a, b], listed from the table of powers, not by a scan.
-    [[nodiscard]] outcome powers(std::int64_t a, std::int64_t b) const;
-    // Input refused at bound `letter` with the message `message` of texts: the prompts up
-    // to it, one line on standard error.
-    [[nodiscard]] outcome refused(char letter, const std::string& message) const;
-    [[nodiscard]] const texts& said() const { return said_; }
-
-  private:
-    texts said_;
-    std::string newline_;
-};
-
-// Compares a run with what it should have given; the message names the input.
-void check(const outcome& got, const outcome& want, std::string_view input);
-
-// Random inputs, each with the answer that follows from how it was built.
-class random_inputs {
-  public:
-    explicit random_inputs(std::uint64_t seed);
-    random_inputs(const random_inputs&) = delete;
-    random_inputs& operator=(const random_inputs&) = delete;
-    random_inputs(random_inputs&&) = delete;
-    random_inputs& operator=(random_inputs&&) = delete;
-    ~random_inputs();
-
-    std::pair<std::string, outcome> next(const answers& answer);
-
-  private:
-    class generator;
-    std::unique_ptr<generator> generator_;
-};
+// A Windows program at a console, as a person sees it (console.cpp, built only where the
+// Windows program is tested): started alone in a console of its own (a double-click) it
+// asks for Enter after its result and waits for it, and an Enter typed ahead does not
+// answer; sharing the console of cmd (by_cmd), it ends by itself. With refused, it is
+// typed what it must refuse.
+void run_console(const std::vector<std::string>& command, bool refused, bool by_cmd);
 
 }  // namespace driver

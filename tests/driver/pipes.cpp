@@ -13,27 +13,25 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <tuple>
 
 namespace driver {
 
 std::string visible(std::string_view text)
 {
+    static constexpr std::string_view controls = "\n\r\t\v\f";
+    static constexpr std::string_view names = "nrtvf";
     std::string shown = "[";
     for (const char c : text) {
-        switch (c) {
-        case '\n': shown += "\\n"; break;
-        case '\r': shown += "\\r"; break;
-        case '\t': shown += "\\t"; break;
-        case '\v': shown += "\\v"; break;
-        case '\f': shown += "\\f"; break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7f) {
-                char code[8];
-                std::snprintf(code, sizeof code, "\\x%02x", static_cast<unsigned>(static_cast<unsigned char>(c)));
-                shown += code;
-            } else {
-                shown += c;
-            }
+        const auto byte = static_cast<unsigned char>(c);
+        if (const std::size_t at = controls.find(c); at != std::string_view::npos) {
+            shown += {'\\', names[at]};
+        } else if (byte < 0x20 || byte >= 0x7f) {
+            char code[8];
+            std::snprintf(code, sizeof code, "\\x%02x", static_cast<unsigned>(byte));
+            shown += code;
+        } else {
+            shown += c;
         }
     }
     return shown + "]";
@@ -57,12 +55,8 @@ child::child(const std::vector<std::string>& command)
     int in[2];
     int out[2];
     int err[2];
-    if (::pipe(in) != 0 || ::pipe(out) != 0 || ::pipe(err) != 0) {
-        throw failure(std::string("pipe: ") + std::strerror(errno));
-    }
-    pid_ = ::fork();
-    if (pid_ < 0) {
-        throw failure(std::string("fork: ") + std::strerror(errno));
+    if (::pipe(in) != 0 || ::pipe(out) != 0 || ::pipe(err) != 0 || (pid_ = ::fork()) < 0) {
+        throw failure(std::string("pipe or fork: ") + std::strerror(errno));
     }
     if (pid_ == 0) {
         ::dup2(in[0], 0);
@@ -73,9 +67,9 @@ child::child(const std::vector<std::string>& command)
         }
         exec_command(command);
     }
-    ::close(in[0]);
-    ::close(out[1]);
-    ::close(err[1]);
+    for (const int fd : {in[0], out[1], err[1]}) {
+        ::close(fd);
+    }
     in_ = in[1];
     out_ = out[0];
     err_ = err[0];
@@ -83,8 +77,7 @@ child::child(const std::vector<std::string>& command)
 
 child::~child()
 {
-    close_input();
-    for (const int fd : {out_, err_}) {
+    for (const int fd : {in_, out_, err_}) {
         if (fd >= 0) {
             ::close(fd);
         }
@@ -99,24 +92,19 @@ void child::type(std::string_view text) const
 {
     while (!text.empty()) {
         const ssize_t n = ::write(in_, text.data(), text.size());
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0) {
+        if (n < 0 && errno != EINTR) {
             // The program may rightly stop reading early (refused input); what it wrote is
             // judged, not this.
             return;
         }
-        text.remove_prefix(static_cast<std::size_t>(n));
+        text.remove_prefix(static_cast<std::size_t>(std::max<ssize_t>(n, 0)));
     }
 }
 
 void child::close_input()
 {
-    if (in_ >= 0) {
-        ::close(in_);
-        in_ = -1;
-    }
+    ::close(in_);
+    in_ = -1;
 }
 
 void child::wait_for(std::string_view text, std::string_view what)
@@ -146,28 +134,8 @@ outcome child::finish(clock_type::duration timeout)
     return result_;
 }
 
-namespace {
-
-// Moves what one output has brought into `into`; closes it at its end.
-void drain(const pollfd& polled, int& fd, std::string& into)
-{
-    if (fd < 0 || (polled.revents & (POLLIN | POLLHUP | POLLERR)) == 0) {
-        return;
-    }
-    char buffer[4096];
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n > 0) {
-        into.append(buffer, static_cast<std::size_t>(n));
-    } else if (n == 0 || errno != EINTR) {
-        ::close(fd);
-        fd = -1;
-    }
-}
-
-}  // namespace
-
-// Moves whatever the program wrote into the result; false once the deadline passed or
-// both outputs ended.
+// Moves whatever the program wrote into the result, closing each output at its end; false
+// once the deadline passed or both outputs ended.
 bool child::pump(clock_type::time_point deadline)
 {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - clock_type::now());
@@ -175,12 +143,22 @@ bool child::pump(clock_type::time_point deadline)
         return false;
     }
     pollfd fds[2] = {{out_, POLLIN, 0}, {err_, POLLIN, 0}};
-    const int ready = ::poll(fds, 2, static_cast<int>(left.count()));
-    if (ready < 0 && errno != EINTR) {
+    if (::poll(fds, 2, static_cast<int>(left.count())) < 0 && errno != EINTR) {
         throw failure(std::string("poll: ") + std::strerror(errno));
     }
-    drain(fds[0], out_, result_.out);
-    drain(fds[1], err_, result_.err);
+    for (auto [polled, fd, into] : {std::tuple{fds[0], &out_, &result_.out}, std::tuple{fds[1], &err_, &result_.err}}) {
+        if (*fd < 0 || (polled.revents & (POLLIN | POLLHUP | POLLERR)) == 0) {
+            continue;
+        }
+        char buffer[4096];
+        const ssize_t n = ::read(*fd, buffer, sizeof buffer);
+        if (n > 0) {
+            into->append(buffer, static_cast<std::size_t>(n));
+        } else if (n == 0 || errno != EINTR) {
+            ::close(*fd);
+            *fd = -1;
+        }
+    }
     return true;
 }
 

@@ -141,4 +141,4 @@ endif()
 
 get_property(package_tests DIRECTORY PROPERTY TESTS)
 list(FILTER package_tests INCLUDE REGEX "^package\\.")
-set_tests_properties(${package_tests} PROPERTIES LABELS package TIMEOUT 120)
+set_tests_properties(${package_tests} PROPERTIES LABELS package TIMEOUT ${limit_test})

@@ -6,11 +6,11 @@
 # must run it as the invoking user on Windows 10 and 11.
 #
 #   cmake -DREADER=<resources.exe> -DPROGRAM=<puteri2.exe> [-DEMULATOR=<wine>] -DVERSION=<x.y.z>
-#         -DRC=<the configured puteri2.rc> -P check_resources.cmake
+#         -DRC=<the configured puteri2.rc> -DLIMIT=<seconds> -P check_resources.cmake
 cmake_minimum_required(VERSION 3.25)
 
 execute_process(COMMAND ${EMULATOR} "${READER}" "${PROGRAM}"
-    OUTPUT_VARIABLE read ERROR_VARIABLE errors RESULT_VARIABLE status TIMEOUT 60)
+    OUTPUT_VARIABLE read ERROR_VARIABLE errors RESULT_VARIABLE status TIMEOUT ${LIMIT})
 if(NOT status STREQUAL "0")
     message(FATAL_ERROR "reading the resources of ${PROGRAM} failed (${status}): ${errors}")
 endif()

@@ -21,8 +21,7 @@ execute_process(
     INPUT_FILE "${logs}/input"
     OUTPUT_FILE "${logs}/program.out"
     ERROR_FILE "${logs}/program.err"
-    RESULT_VARIABLE status
-    TIMEOUT 240)
+    RESULT_VARIABLE status)
 if(NOT status STREQUAL "0")
     message(FATAL_ERROR "the warm-up start under Wine failed (${status}); see ${logs}")
 endif()
