@@ -106,7 +106,7 @@ cmake_host_system_information(RESULT puteri2_build_system QUERY DISTRIB_PRETTY_N
 string(REGEX REPLACE "^[0-9]+:" "" puteri2_c_library_file_version "${puteri2_c_library_version}")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/NOTICE.in ${PROJECT_BINARY_DIR}/static/NOTICE.head @ONLY)
 puteri2_notice(puteri2-static ${PROJECT_BINARY_DIR}/static/NOTICE
-    "puteri2 ${PROJECT_VERSION} for Linux on ${CMAKE_SYSTEM_PROCESSOR}: what bin/puteri2 carries of others' code"
+    "puteri2 ${puteri2_version} for Linux on ${CMAKE_SYSTEM_PROCESSOR}: what bin/puteri2 carries of others' code"
     HEADER ${PROJECT_BINARY_DIR}/static/NOTICE.head ${exclude_from_all})
 install(FILES ${PROJECT_BINARY_DIR}/static/NOTICE
     DESTINATION ${puteri2_doc_dir} COMPONENT static EXCLUDE_FROM_ALL)

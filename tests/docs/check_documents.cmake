@@ -9,8 +9,10 @@
 # built; their sources write none, but take it from the project.
 #
 #   cmake -DROOT=<source tree> "-DDOCUMENTS=<file.md>;..." -DHISTORY=<the changelog, one of them>
-#         "-DMANUALS=<built page>;..." -DVERSION=<x.y.z> -P check_documents.cmake
+#         "-DMANUALS=<built page>;..." -DVERSION=<puteri2_version> -P check_documents.cmake
 cmake_minimum_required(VERSION 3.25)
+# The documents name releases, x.y.z; the pages, the version as it is (x.y.z-dev unreleased).
+string(REGEX REPLACE "-.*" "" release "${VERSION}")
 
 # The fragment GitHub gives a heading: lower case, punctuation dropped, blanks as hyphens.
 function(heading_anchors out file)
@@ -93,7 +95,7 @@ foreach(document IN LISTS DOCUMENTS)
             string(SUBSTRING "${rest}" ${start} -1 rest)
             string(FIND "${rest}" "\n## " next)
             string(SUBSTRING "${rest}" 0 ${next} entry)
-            set(own "${VERSION}")
+            set(own "${release}")
             if(entry MATCHES "^([0-9]+\\.[0-9]+\\.[0-9]+) ")
                 set(own "${CMAKE_MATCH_1}")
             endif()
@@ -101,7 +103,7 @@ foreach(document IN LISTS DOCUMENTS)
             set(start ${next})
         endwhile()
     else()
-        check_versions("${document}" "${text}" "${VERSION}")
+        check_versions("${document}" "${text}" "${release}")
     endif()
 endforeach()
 
@@ -109,7 +111,7 @@ endforeach()
 # man/ give none of their own.
 foreach(page IN LISTS MANUALS)
     file(READ "${page}" text)
-    string(REGEX MATCHALL "[0-9]+\\.[0-9]+\\.[0-9]+" versions "${text}")
+    string(REGEX MATCHALL "[0-9]+\\.[0-9]+\\.[0-9]+(-[0-9A-Za-z]+)?" versions "${text}")
     list(REMOVE_DUPLICATES versions)
     if(NOT versions STREQUAL VERSION)
         string(APPEND report "${page}: gives the versions \"${versions}\"; it must give ${VERSION} and no other\n")
@@ -118,7 +120,7 @@ endforeach()
 foreach(template IN ITEMS man/puteri2.1.in man/ro/puteri2.1.in)
     file(READ "${ROOT}/${template}" text)
     if(text MATCHES "[0-9]+\\.[0-9]+\\.[0-9]+")
-        string(APPEND report "${template}: writes the version ${CMAKE_MATCH_0}; it must write @PROJECT_VERSION@\n")
+        string(APPEND report "${template}: writes the version ${CMAKE_MATCH_0}; it must write @puteri2_version@\n")
     endif()
 endforeach()
 
@@ -126,5 +128,5 @@ if(report)
     message(FATAL_ERROR "${report}")
 endif()
 list(LENGTH DOCUMENTS count)
-message("${count} documents: every link resolves, every preset exists, every version named is ${VERSION} "
-    "(in ${HISTORY}, each entry's own); so is the manual pages'")
+message("${count} documents: every link resolves, every preset exists, every version named is ${release} "
+    "(in ${HISTORY}, each entry's own); the manual pages give ${VERSION}")

@@ -56,11 +56,12 @@ else()
     if(puteri2_debian_missing)
         puteri2_skipped_test(package.debian "no Debian packages: ${puteri2_debian_missing}" LABELS package)
     else()
-        # The .deb as debhelper makes it: the README compressed, Debian's changelog beside
-        # the project's.
+        # The .deb as debhelper makes it: Debian's changelog beside the project's, and no
+        # other document but the manual pages.
         set(packaged_program ${unpacked}/usr/bin/puteri2)
         set(doc ${unpacked}/usr/share/doc/puteri2)
-        set(packaged_documents ${doc}/README.md.gz ${doc}/copyright ${doc}/changelog.Debian.gz ${doc}/changelog.gz)
+        set(packaged_documents ${doc}/copyright ${doc}/changelog.Debian.gz ${doc}/changelog.gz)
+        set(only_documents -DFOLDER=${doc})
         # Its debugging information, which records what the compiler was asked.
         set(debug_package
             -DDEBUG_PACKAGE=${PROJECT_BINARY_DIR}/debian/puteri2-dbgsym_${puteri2_debian_version}_${puteri2_debian_architecture}.deb)
