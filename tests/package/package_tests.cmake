@@ -110,12 +110,17 @@ elseif(DEFINED packaged_program)
 
     # Debian's own checks of the .changes, the source package it names (none for a
     # cross-built .deb) and the .deb, every tag shown: any error, warning, info or pedantic
-    # tag fails, unless the package overrides it with its reason. Debian 12's lintian knows
-    # Standards-Version 4.6.2 at most; the package follows Debian 13's, 4.7.2.
+    # tag fails, unless the package overrides it with its reason, or .ci/lintian-suppressed
+    # gives it to this machine's Debian release.
     find_program(LINTIAN lintian REQUIRED)
+    file(STRINGS /etc/os-release release REGEX "^VERSION_CODENAME=")
+    string(REPLACE "VERSION_CODENAME=" "" release "${release}")
+    file(STRINGS ${PROJECT_SOURCE_DIR}/.ci/lintian-suppressed suppressed REGEX "^${release} ")
+    list(TRANSFORM suppressed REPLACE "^[^ ]+ +([^ ]+) .*$" "\\1")
+    list(JOIN suppressed "," suppressed)
     add_test(NAME package.lintian
         COMMAND ${LINTIAN} --fail-on error,warning,info,pedantic --display-info --pedantic
-            --tag-display-limit 0 --suppress-tags newer-standards-version ${puteri2_debian_changes})
+            --tag-display-limit 0 --suppress-tags "${suppressed}," ${puteri2_debian_changes})
     set_tests_properties(package.lintian PROPERTIES LABELS package TIMEOUT 120)
 
     find_program(MAN man REQUIRED)
