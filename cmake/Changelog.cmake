@@ -63,7 +63,7 @@ function(puteri2_git out)
     execute_process(COMMAND ${GIT} -C ${puteri2_root} ${git_UNPARSED_ARGUMENTS} OUTPUT_VARIABLE output
         COMMAND_ERROR_IS_FATAL ANY)
     if(NOT git_ALL)
-        string(REGEX MATCH "^[^\n]*" output "${output}")
+        string(REGEX REPLACE "\n.*" "" output "${output}")
     endif()
     set(${out} "${output}" PARENT_SCOPE)
 endfunction()
@@ -83,8 +83,9 @@ function(puteri2_compare file now then heading next commit)
         endif()
     endforeach()
     if(NOT now STREQUAL then)
-        set(report "${report}${file}: the released entry \"${heading}\" differs from the one of its "
-            "release, ${commit}:\n${then}\n" PARENT_SCOPE)
+        string(APPEND report "${file}: the released entry \"${heading}\" differs from the one of "
+            "its release, ${commit}:\n${then}\n")
+        set(report "${report}" PARENT_SCOPE)
     endif()
 endfunction()
 
