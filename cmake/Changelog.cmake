@@ -27,7 +27,7 @@ function(puteri2_newest_entry version_out date_out)
     if(NOT newest MATCHES "^\n## ([0-9]+\\.[0-9]+\\.[0-9]+) - (Unreleased|${date_pattern})\n\n(- )?$")
         message(FATAL_ERROR "CHANGELOG.md's newest entry is neither \"## x.y.z - Unreleased\" nor "
             "\"## x.y.z - YYYY-MM-DD\"")
-    elseif(CMAKE_MATCH_3 STREQUAL "" AND NOT CMAKE_MATCH_2 STREQUAL "Unreleased")
+    elseif("${CMAKE_MATCH_3}" STREQUAL "" AND NOT CMAKE_MATCH_2 STREQUAL "Unreleased")
         message(FATAL_ERROR "CHANGELOG.md's entry for ${CMAKE_MATCH_1} lists no change")
     endif()
     set(${version_out} ${CMAKE_MATCH_1} PARENT_SCOPE)
