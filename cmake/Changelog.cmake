@@ -8,10 +8,6 @@
 # released version; debian/changelog spells it x.y.z~dev (docs.debian). The manual pages
 # take the release's date from the entry, or an unreleased commit's own.
 #
-# A release's commit is the last whose CHANGELOG.md opens with its dated entry: any later
-# change opens the next version's entry first. Released entries of both changelogs stay
-# as their release's commit wrote them.
-#
 #   include: puteri2_changelog_version(<version out> <x.y.z out>), puteri2_changelog_date(<out>)
 #   script:  cmake [-DGIT=<git>] -P Changelog.cmake
 #            prints the version; with GIT, fails first if a released entry differs from
@@ -57,14 +53,10 @@ function(puteri2_changelog_date date_out)
     set(${date_out} "${date}" PARENT_SCOPE)
 endfunction()
 
-# <out>: the first line git writes for <arguments...>, or all it writes with ALL.
+# <out>: what git writes for <arguments...>, run in the clone.
 function(puteri2_git out)
-    cmake_parse_arguments(PARSE_ARGV 1 git "ALL" "" "")
-    execute_process(COMMAND ${GIT} -C ${puteri2_root} ${git_UNPARSED_ARGUMENTS} OUTPUT_VARIABLE output
-        COMMAND_ERROR_IS_FATAL ANY)
-    if(NOT git_ALL)
-        string(REGEX REPLACE "\n.*" "" output "${output}")
-    endif()
+    execute_process(COMMAND ${GIT} -C ${puteri2_root} ${ARGN} OUTPUT_VARIABLE output
+        OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
     set(${out} "${output}" PARENT_SCOPE)
 endfunction()
 
@@ -102,7 +94,9 @@ function(puteri2_check_history)
         string(STRIP "${release}" release)
         string(REGEX MATCH "[0-9]+\\.[0-9]+\\.[0-9]+" version "${release}")
         puteri2_git(dated log --reverse --format=%H "-S${release}" -- CHANGELOG.md)
+        string(REGEX REPLACE "\n.*" "" dated "${dated}")
         puteri2_git(next log --reverse --format=%H "-G^## " ${dated}..HEAD -- CHANGELOG.md)
+        string(REGEX REPLACE "\n.*" "" next "${next}")
         set(commit ${head})
         if(next)
             puteri2_git(commit rev-parse ${next}^)
@@ -111,13 +105,13 @@ function(puteri2_check_history)
             string(APPEND report "HEAD changes ${version}, which ${dated} released: open the next "
                 "version first, \"## x.y.z - Unreleased\" in CHANGELOG.md and x.y.z~dev in debian/changelog\n")
         endif()
-        puteri2_git(then show ${commit}:CHANGELOG.md ALL)
+        puteri2_git(then show ${commit}:CHANGELOG.md)
         puteri2_compare(CHANGELOG.md "${changes}" "${then}" "${release}" "## " ${commit})
         string(REGEX MATCHALL "(^|\n)puteri2 \\(([0-9]+:)?${version}-[^)]+\\) [^;\n]+" entries "${debian_changes}")
         list(TRANSFORM entries STRIP)
         list(FILTER entries EXCLUDE REGEX " UNRELEASED$")
         if(entries)
-            puteri2_git(then show ${commit}:debian/changelog ALL)
+            puteri2_git(then show ${commit}:debian/changelog)
         endif()
         foreach(entry IN LISTS entries)
             puteri2_compare(debian/changelog "${debian_changes}" "${then}" "${entry}" "puteri2 (" ${commit})
