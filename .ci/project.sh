@@ -3,15 +3,14 @@
 # What the CI scripts know of the project, from the one place each is written: sourced by
 # them from the project's root.
 #
-#   $version                the release's version, from project(VERSION) in CMakeLists.txt
-#   $debian_version         the Debian package's, from debian/changelog: $version-<revision>
+#   $version                the version, x.y.z or x.y.z-dev until released: CHANGELOG.md's
+#   $debian_version         the Debian package's, from debian/changelog (docs.debian holds it
+#                           to $version): x.y.z-<revision> or x.y.z~dev-<revision>
 #   dialogue_case <name> <part>  a case's stdin, stdout, stderr or status, from the table
 #   release_files <preset>  the files a package workflow made, from its SHA256SUMS
 #   readme_block <marker>   the README's code block that follows <!-- marker -->
 
-version=$(sed -n 's/^project(puteri2 VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
-[[ -n $version ]] || { echo "CMakeLists.txt names no version" >&2; exit 1; }
-# The Debian package's version, from debian/changelog (docs.debian holds it to $version).
+version=$(cmake -P cmake/Changelog.cmake)
 debian_version=$(dpkg-parsechangelog --file debian/changelog --show-field Version)
 
 # dialogue_case <name> <stdin|stdout|stderr|status>: a part of a case of the table of

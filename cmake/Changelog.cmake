@@ -1,57 +1,48 @@
 # SPDX-FileCopyrightText: 2026 The puteri2 authors
 # SPDX-License-Identifier: MIT
-# CHANGELOG.md's newest entry: "## Unreleased" while changes wait for a release, or
-# "## <version> - <YYYY-MM-DD>" with its bullets once released. The version is written
-# once, in project(VERSION), and a release's date once, in its entry. The manual pages
-# take both from here; between releases they take the commit's date. debian/changelog has
-# an entry of its own for each release, which the release step holds to this one's date.
-# Any commit configures and builds; only the release step requires a release.
+# CHANGELOG.md's newest entry says which version the tree is and whether it is released:
+# "## x.y.z - Unreleased" while changes wait for x.y.z, "## x.y.z - YYYY-MM-DD" from the
+# commit that releases it. The version is written there alone: project(VERSION) takes
+# x.y.z, and every file name and text takes puteri2_version, which is x.y.z-dev until the
+# release (SemVer's pre-release), so that no build of an unreleased commit carries a
+# released version; debian/changelog spells it x.y.z~dev (docs.debian). The manual pages
+# take the release's date from the entry, or an unreleased commit's own.
 #
-#   include: puteri2_changelog_entry(<date variable>)
-#   script:  cmake -DCHANGELOG=<CHANGELOG.md> -DVERSION=<x.y.z> [-DDEBIAN_CHANGELOG=<debian/changelog>]
-#                  -P Changelog.cmake
-#            fails unless the newest entry is the version's, dated, with its changes, and
-#            the Debian changelog's newest entry is released (not UNRELEASED) on the same day
+#   include: puteri2_changelog_version(<version out> <x.y.z out>), puteri2_changelog_date(<out>)
+#   script:  cmake [-DGIT=<git>] -P Changelog.cmake
+#            prints the version; with GIT, fails first if a released entry differs from
+#            its release's, or if HEAD's version is released by another commit
+set(puteri2_root ${CMAKE_CURRENT_LIST_DIR}/..)
 
-# The newest entry of <changelog>: its heading, its date (empty while unreleased) and its
-# bullets; a malformed changelog fails.
-function(puteri2_read_newest_entry changelog heading_out date_out items_out)
-    file(READ ${changelog} changes)
-    if(NOT changes MATCHES "\n## ([^\n]*)\n\n((- [^\n]*(\n[ -] [^\n]*)*)?)")
-        message(FATAL_ERROR "${changelog} has no entry")
+# CHANGELOG.md's newest entry: its version, x.y.z, and its date, "Unreleased" until the
+# release; a malformed heading fails, and so does a released entry that lists no change.
+function(puteri2_newest_entry version_out date_out)
+    file(READ ${puteri2_root}/CHANGELOG.md changes)
+    string(REGEX MATCH "\n## [^\n]*\n\n(- )?" newest "${changes}")
+    set(date_pattern "[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]")
+    if(NOT newest MATCHES "^\n## ([0-9]+\\.[0-9]+\\.[0-9]+) - (Unreleased|${date_pattern})\n\n(- )?$")
+        message(FATAL_ERROR "CHANGELOG.md's newest entry is neither \"## x.y.z - Unreleased\" nor "
+            "\"## x.y.z - YYYY-MM-DD\"")
+    elseif("${CMAKE_MATCH_3}" STREQUAL "" AND NOT CMAKE_MATCH_2 STREQUAL "Unreleased")
+        message(FATAL_ERROR "CHANGELOG.md's entry for ${CMAKE_MATCH_1} lists no change")
     endif()
-    set(heading "${CMAKE_MATCH_1}")
-    set(items "${CMAKE_MATCH_2}")
-    set(date "")
-    if(heading MATCHES "^[0-9]+\\.[0-9]+\\.[0-9]+ - ([0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9])$")
-        set(date "${CMAKE_MATCH_1}")
-    elseif(NOT heading STREQUAL "Unreleased")
-        message(FATAL_ERROR "${changelog}'s newest entry, \"${heading}\", is neither \"Unreleased\" "
-            "nor \"x.y.z - YYYY-MM-DD\"")
-    endif()
-    set(${heading_out} "${heading}" PARENT_SCOPE)
-    set(${date_out} "${date}" PARENT_SCOPE)
-    set(${items_out} "${items}" PARENT_SCOPE)
+    set(${version_out} ${CMAKE_MATCH_1} PARENT_SCOPE)
+    set(${date_out} ${CMAKE_MATCH_2} PARENT_SCOPE)
 endfunction()
 
-# The release's checks, for the release step alone.
-function(puteri2_check_release changelog version)
-    puteri2_read_newest_entry(${changelog} heading date items)
-    string(REPLACE "." "\\." version_pattern "${version}")
-    if(NOT heading MATCHES "^${version_pattern} - ")
-        message(FATAL_ERROR "no release of ${version}: ${changelog}'s newest entry is \"${heading}\", not "
-            "\"${version} - YYYY-MM-DD\" (see MAINTAINING.md, Releases)")
+function(puteri2_changelog_version version_out numeric_out)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${puteri2_root}/CHANGELOG.md)
+    puteri2_newest_entry(version date)
+    set(${numeric_out} ${version} PARENT_SCOPE)
+    if(date STREQUAL "Unreleased")
+        string(APPEND version "-dev")
     endif()
-    if(items STREQUAL "")
-        message(FATAL_ERROR "${changelog}'s entry for ${version} lists no change")
-    endif()
+    set(${version_out} ${version} PARENT_SCOPE)
 endfunction()
 
-function(puteri2_changelog_entry date_out)
-    set(changelog ${PROJECT_SOURCE_DIR}/CHANGELOG.md)
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${changelog})
-    puteri2_read_newest_entry(${changelog} heading date items)
-    if(date STREQUAL "")
+function(puteri2_changelog_date date_out)
+    puteri2_newest_entry(version date)
+    if(date STREQUAL "Unreleased")
         # A build between releases is dated by its commit, so that it is reproducible too.
         puteri2_source_date_epoch(epoch)
         set(saved "$ENV{SOURCE_DATE_EPOCH}")
@@ -62,32 +53,81 @@ function(puteri2_changelog_entry date_out)
     set(${date_out} "${date}" PARENT_SCOPE)
 endfunction()
 
-# The Debian changelog's newest entry, at a release: for a distribution, dated the day of
-# <date>. (That it is of the version, docs.debian checks in every test run.)
-function(puteri2_check_debian_release debian_changelog version date)
-    file(READ ${debian_changelog} text)
-    string(REGEX MATCH "^[^\n]*" first "${text}")
-    if(NOT first MATCHES "^puteri2 \\([^)]+\\) ([a-z-]+|UNRELEASED);")
-        message(FATAL_ERROR "no release of ${version}: ${debian_changelog}'s newest entry is \"${first}\"")
-    elseif(CMAKE_MATCH_1 STREQUAL "UNRELEASED")
-        message(FATAL_ERROR "no release of ${version}: ${debian_changelog}'s newest entry is UNRELEASED")
-    endif()
-    string(REGEX MATCH "\n -- [^\n]*" trailer "${text}")
-    string(STRIP "${trailer}" trailer)
-    string(REGEX MATCH "^([0-9]+)-([0-9]+)-([0-9]+)$" unused "${date}")
-    set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
-    math(EXPR month "${CMAKE_MATCH_2} - 1")
-    list(GET months ${month} month)
-    math(EXPR day "${CMAKE_MATCH_3}")
-    if(NOT trailer MATCHES ", 0?${day} ${month} ${CMAKE_MATCH_1} ")
-        message(FATAL_ERROR "${debian_changelog}'s newest entry is dated \"${trailer}\", not ${date}")
+# <out>: what git writes for <arguments...>, run in the clone.
+function(puteri2_git out)
+    execute_process(COMMAND ${GIT} -C ${puteri2_root} ${ARGN} OUTPUT_VARIABLE output
+        OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    set(${out} "${output}" PARENT_SCOPE)
+endfunction()
+
+# Reports <file>'s entry <heading>, up to the line that starts with <next>, unless it
+# reads in <now> as in <then>, the file in its release's <commit>.
+function(puteri2_compare file now then heading next commit)
+    foreach(text IN ITEMS now then)
+        string(FIND "\n${${text}}" "\n${heading}" at)
+        if(at EQUAL -1)
+            set(${text} "")
+        else()
+            string(SUBSTRING "${${text}}" ${at} -1 entry)
+            string(FIND "${entry}" "\n${next}" end)
+            string(SUBSTRING "${entry}" 0 ${end} entry)
+            string(STRIP "${entry}" ${text})
+        endif()
+    endforeach()
+    if(NOT now STREQUAL then)
+        string(APPEND report "${file}: the released entry \"${heading}\" differs from the one of "
+            "its release, ${commit}:\n${then}\n")
+        set(report "${report}" PARENT_SCOPE)
     endif()
 endfunction()
 
+# Every released entry of CHANGELOG.md, and of debian/changelog for its version, as the
+# commit that released it wrote it: the last before a commit changed CHANGELOG.md's
+# headings again. A released version is HEAD's only in the commit that dated it.
+function(puteri2_check_history)
+    file(READ ${puteri2_root}/CHANGELOG.md changes)
+    file(READ ${puteri2_root}/debian/changelog debian_changes)
+    puteri2_newest_entry(newest_version newest_date)
+    puteri2_git(head rev-parse HEAD)
+    string(REGEX MATCHALL "\n## [0-9.]+ - [0-9-]+" releases "${changes}")
+    foreach(release IN LISTS releases)
+        string(STRIP "${release}" release)
+        string(REGEX MATCH "[0-9]+\\.[0-9]+\\.[0-9]+" version "${release}")
+        puteri2_git(dated log --reverse --format=%H "-S${release}" -- CHANGELOG.md)
+        string(REGEX REPLACE "\n.*" "" dated "${dated}")
+        puteri2_git(next log --reverse --format=%H "-G^## " ${dated}..HEAD -- CHANGELOG.md)
+        string(REGEX REPLACE "\n.*" "" next "${next}")
+        set(commit ${head})
+        if(next)
+            puteri2_git(commit rev-parse ${next}^)
+        endif()
+        if(release STREQUAL "## ${newest_version} - ${newest_date}" AND NOT dated STREQUAL head)
+            string(APPEND report "HEAD changes ${version}, which ${dated} released: open the next "
+                "version first, \"## x.y.z - Unreleased\" in CHANGELOG.md and x.y.z~dev in debian/changelog\n")
+        endif()
+        puteri2_git(then show ${commit}:CHANGELOG.md)
+        puteri2_compare(CHANGELOG.md "${changes}" "${then}" "${release}" "## " ${commit})
+        string(REGEX MATCHALL "(^|\n)puteri2 \\(([0-9]+:)?${version}-[^)]+\\) [^;\n]+" entries "${debian_changes}")
+        list(TRANSFORM entries STRIP)
+        list(FILTER entries EXCLUDE REGEX " UNRELEASED$")
+        if(entries)
+            puteri2_git(then show ${commit}:debian/changelog)
+        endif()
+        foreach(entry IN LISTS entries)
+            puteri2_compare(debian/changelog "${debian_changes}" "${then}" "${entry}" "puteri2 (" ${commit})
+        endforeach()
+    endforeach()
+    set(report "${report}" PARENT_SCOPE)
+endfunction()
+
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
-    puteri2_check_release("${CHANGELOG}" "${VERSION}")
-    if(DEBIAN_CHANGELOG)
-        puteri2_read_newest_entry("${CHANGELOG}" heading date items)
-        puteri2_check_debian_release("${DEBIAN_CHANGELOG}" "${VERSION}" "${date}")
+    if(GIT)
+        set(report "")
+        puteri2_check_history()
+        if(report)
+            message(FATAL_ERROR "${report}")
+        endif()
     endif()
+    puteri2_changelog_version(version numeric)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${version}")
 endif()

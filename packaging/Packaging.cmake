@@ -32,8 +32,7 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
     endforeach()
     install(FILES ${PROJECT_BINARY_DIR}/NOTICE.txt DESTINATION ${puteri2_doc_dir})
 else()
-    install(FILES README.md DESTINATION ${puteri2_doc_dir})
-    install(FILES LICENSE CHANGELOG.md DESTINATION ${puteri2_doc_dir} COMPONENT tarball EXCLUDE_FROM_ALL)
+    install(FILES README.md LICENSE CHANGELOG.md DESTINATION ${puteri2_doc_dir} COMPONENT tarball EXCLUDE_FROM_ALL)
 endif()
 if(NOT PUTERI2_PACKAGES)
     return()
@@ -43,7 +42,7 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
     # The files sit at the zip's root: Extract All makes the folder, named for the zip.
     # Without zip (Debian: zip), the build says so when it comes to make the zip.
     find_program(ZIP zip)
-    set(puteri2_package ${PROJECT_BINARY_DIR}/puteri2-${PROJECT_VERSION}-win64.zip)
+    set(puteri2_package ${PROJECT_BINARY_DIR}/puteri2-${puteri2_version}-win64.zip)
     set(packer -DZIP=${ZIP})
     set(components Unspecified program)
     set(archive ${puteri2_package})
@@ -52,7 +51,7 @@ else()
     find_program(TAR tar)
     find_program(GZIP gzip REQUIRED)
     # The processor in the name keeps the tarballs of two architectures apart.
-    set(puteri2_tarball_name puteri2-${PROJECT_VERSION}-${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR})
+    set(puteri2_tarball_name puteri2-${puteri2_version}-${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR})
     set(archive ${PROJECT_BINARY_DIR}/${puteri2_tarball_name}.tar.gz)
     set(packer -DTAR=${TAR} -DGZIP=${GZIP} -DTOP=${puteri2_tarball_name})
     set(components Unspecified tarball program)
@@ -60,7 +59,7 @@ else()
     # The program links the system's C library dynamically; its notice gives puteri2's
     # licence and what the program carries of GCC's run-time library.
     puteri2_notice(puteri2 ${PROJECT_BINARY_DIR}/NOTICE
-        "puteri2 ${PROJECT_VERSION} for Linux on ${CMAKE_SYSTEM_PROCESSOR}: puteri2's licence, and what bin/puteri2 carries of others' code"
+        "puteri2 ${puteri2_version} for Linux on ${CMAKE_SYSTEM_PROCESSOR}: puteri2's licence, and what bin/puteri2 carries of others' code"
         LICENCE)
     install(FILES ${PROJECT_BINARY_DIR}/NOTICE DESTINATION ${puteri2_doc_dir} COMPONENT tarball EXCLUDE_FROM_ALL)
 endif()
@@ -104,16 +103,17 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
         set(puteri2_debian_changes ${work}/${name}_${puteri2_debian_architecture}.changes)
         set(made ${puteri2_package})
         set(arch_option "")
+        string(REGEX REPLACE "^([0-9]+:)?(.*)-[^-]*$" "\\2" upstream_version "${puteri2_debian_version}")
         if(CMAKE_CROSSCOMPILING)
             set(arch_option -DARCH=${puteri2_debian_architecture})
         else()
             # The source package: its description, the Debian changes and the upstream tarball.
-            string(REGEX REPLACE "-[^-]*$" "" upstream_version "${puteri2_debian_version}")
             list(APPEND made ${PROJECT_BINARY_DIR}/${name}.dsc ${PROJECT_BINARY_DIR}/${name}.debian.tar.xz
                 ${PROJECT_BINARY_DIR}/puteri2_${upstream_version}.orig.tar.gz)
         endif()
         add_custom_command(OUTPUT ${made} ${puteri2_debian_changes}
             COMMAND ${CMAKE_COMMAND} -DSOURCE_TARBALL=${puteri2_source_tarball} -DWORK=${work}
+                -DUPSTREAM_VERSION=${upstream_version} -DGIT=${GIT_EXECUTABLE} -DCLONE=${PROJECT_SOURCE_DIR}
                 "-DRELEASE_FILES=${made}" -DDPKG_BUILDPACKAGE=${DPKG_BUILDPACKAGE} ${arch_option}
                 -P ${CMAKE_CURRENT_LIST_DIR}/debian.cmake
             DEPENDS ${puteri2_source_tarball} ${CMAKE_CURRENT_LIST_DIR}/debian.cmake

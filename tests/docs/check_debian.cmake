@@ -1,18 +1,60 @@
 # SPDX-FileCopyrightText: 2026 The puteri2 authors
 # SPDX-License-Identifier: MIT
 # debian/ agrees with the project: the Debian changelog's newest entry is of the project's
-# version, with a Debian revision, and debian/copyright gives LICENSE's text as Expat's,
-# with its copyright line.
+# version in Debian's spelling (x.y.z-dev as x.y.z~dev), with any revision Debian gives it,
+# and UNRELEASED while the version is; debian/copyright gives LICENSE's text as Expat's,
+# with its copyright line. The changelog's check first meets a table of entries, each
+# with the verdict it must give.
 #
-#   cmake -DROOT=<source folder> -DVERSION=<x.y.z> -P check_debian.cmake
+#   cmake -DROOT=<source folder> -DVERSION=<puteri2_version> -P check_debian.cmake
 cmake_minimum_required(VERSION 3.25)
 
+# <out>: what is wrong with <first line> of a Debian changelog of <version>, or nothing.
+function(check_entry first version out)
+    string(REPLACE "-" "~" upstream "${version}")
+    string(REGEX REPLACE "[.+~]" "\\\\\\0" upstream "${upstream}")
+    set(problem "")
+    if(NOT first MATCHES "^puteri2 \\(([0-9]+:)?${upstream}-[0-9A-Za-z.+~]+\\) ([^;]+);")
+        set(problem "is not one of puteri2 ${version}, with a Debian revision")
+    elseif(NOT CMAKE_MATCH_2 STREQUAL "UNRELEASED" AND version MATCHES "-")
+        set(problem "is released, but ${version} is not: it is UNRELEASED")
+    endif()
+    set(${out} "${problem}" PARENT_SCOPE)
+endfunction()
+
 set(report "")
+set(table
+    # the project's version, the entry's version and distribution, and the verdict
+    "2.0.0     2.0.0-0upstream1 unstable           pass"  # the project's own, below the archive's
+    "2.0.0     2.0.0-1          unstable           pass"
+    "2.0.0     2.0.0-2          unstable           pass"
+    "2.0.0     2.0.0-1.1        unstable           pass"  # a non-maintainer upload
+    "2.0.0     2.0.0-1+b1       unstable           pass"  # a binary-only one
+    "2.0.0     2.0.0-1~bpo12+1  bookworm-backports pass"
+    "2.0.0     2.0.0-1+deb13u1  trixie             pass"  # a stable update
+    "2.0.0     1:2.0.0-1        unstable           pass"
+    "2.0.0     2.0.0-1          UNRELEASED         pass"
+    "2.1.0-dev 2.1.0~dev-0upstream1 UNRELEASED     pass"
+    "2.1.0-dev 2.1.0~dev-1      unstable           fail"  # an unreleased version released
+    "2.1.0-dev 2.1.0-0upstream1 UNRELEASED         fail"  # a released version, too early
+    "2.1.0-dev 2.1.0-dev-0      UNRELEASED         fail"  # SemVer's spelling sorts above 2.1.0-1
+    "2.0.0     2.0.0~dev-0      UNRELEASED         fail"
+    "2.0.0     2.0.1-1          unstable           fail"
+    "2.0.0     2.0.0            unstable           fail"  # no revision: a native package
+    "2.0.0     2.0.0-1_1        unstable           fail")
+foreach(row IN LISTS table)
+    string(REGEX MATCH "^([^ ]+) +([^ ]+) +([^ ]+) +([^ ]+)" row "${row}")
+    set(expected ${CMAKE_MATCH_4})
+    check_entry("puteri2 (${CMAKE_MATCH_2}) ${CMAKE_MATCH_3}; urgency=medium" "${CMAKE_MATCH_1}" problem)
+    if(NOT (problem AND expected STREQUAL "fail" OR NOT problem AND expected STREQUAL "pass"))
+        string(APPEND report "the check gives \"${problem}\" for the table's \"${row}\"\n")
+    endif()
+endforeach()
 file(READ ${ROOT}/debian/changelog first)
 string(REGEX MATCH "^[^\n]*" first "${first}")
-string(REPLACE "." "\\." version_pattern "${VERSION}")
-if(NOT first MATCHES "^puteri2 \\(${version_pattern}-[0-9]+\\) ")
-    string(APPEND report "debian/changelog's newest entry is \"${first}\", not one of puteri2 ${VERSION}-<revision>\n")
+check_entry("${first}" "${VERSION}" problem)
+if(problem)
+    string(APPEND report "debian/changelog's newest entry, \"${first}\", ${problem}\n")
 endif()
 
 # LICENSE: its title, its copyright line, then the text; in debian/copyright, the text is
@@ -33,4 +75,5 @@ endif()
 if(report)
     message(FATAL_ERROR "${report}")
 endif()
-message(STATUS "debian/ agrees with version ${VERSION} and LICENSE")
+list(LENGTH table count)
+message(STATUS "debian/ agrees with version ${VERSION} and LICENSE; so do ${count} versions of the table")

@@ -11,9 +11,9 @@
 #   "puteri2 <version>", "version <version>", v<version>) is the project's.
 # The history names what once was: its paths are not checked, and each of its release
 # entries names its own version. The manual pages (man/) give the project's version, as
-# @PROJECT_VERSION@, and no other.
+# @puteri2_version@, and no other.
 #
-#   cmake -DROOT=<source tree> -DHISTORY=<the changelog> -DVERSION=<x.y.z> -P check_documents.cmake
+#   cmake -DROOT=<source tree> -DHISTORY=<the changelog> -DVERSION=<x.y.z, the release> -P check_documents.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/repository.cmake)
 puteri2_repository(${ROOT})
@@ -113,8 +113,8 @@ endforeach()
 file(GLOB_RECURSE pages "${ROOT}/man/*.1.in")
 foreach(page IN LISTS pages)
     file(READ "${page}" text)
-    if(text MATCHES "[0-9]+\\.[0-9]+\\.[0-9]+" OR NOT text MATCHES "\n\\.TH [^\n]*\"puteri2 @PROJECT_VERSION@\"")
-        string(APPEND report "${page}: its .TH line must give \"puteri2 @PROJECT_VERSION@\", and no page a version\n")
+    if(text MATCHES "[0-9]+\\.[0-9]+\\.[0-9]+" OR NOT text MATCHES "\n\\.TH [^\n]*\"puteri2 @puteri2_version@\"")
+        string(APPEND report "${page}: its .TH line must give \"puteri2 @puteri2_version@\", and no page a version\n")
     endif()
 endforeach()
 if(report)

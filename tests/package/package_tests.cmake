@@ -62,11 +62,13 @@ elseif(CMAKE_SYSTEM_NAME STREQUAL "Windows")
 elseif(puteri2_debian_missing)
     puteri2_skipped_test(package.debian "no Debian packages: ${puteri2_debian_missing}")
 else()
-    # The .deb as debhelper makes it: the README compressed, Debian's changelog beside the
-    # project's; its debugging information records what the compiler was asked.
+    # The .deb as debhelper makes it: Debian's changelog beside the project's, and no other
+    # document but the manual pages; its debugging information records what the compiler
+    # was asked.
     set(packaged_program ${unpacked}/usr/bin/puteri2)
     set(doc ${unpacked}/usr/share/doc/puteri2)
-    set(packaged_documents ${doc}/README.md.gz ${doc}/copyright ${doc}/changelog.Debian.gz ${doc}/changelog.gz)
+    set(packaged_documents ${doc}/copyright ${doc}/changelog.Debian.gz ${doc}/changelog.gz)
+    set(only_documents -DFOLDER=${doc})
     set(debug_package
         -DDEBUG_PACKAGE=${PROJECT_BINARY_DIR}/debian/puteri2-dbgsym_${puteri2_debian_version}_${puteri2_debian_architecture}.deb)
     add_test(NAME package.fields
@@ -74,12 +76,17 @@ else()
             -DARCHITECTURE=${puteri2_debian_architecture} -P ${CMAKE_CURRENT_LIST_DIR}/check_deb_fields.cmake)
     # Debian's own checks of the .changes, the source package it names (none for a
     # cross-built .deb) and the .deb, every tag shown: any error, warning, info or pedantic
-    # tag fails, unless the package overrides it with its reason. Debian 12's lintian knows
-    # Standards-Version 4.6.2 at most; the package follows Debian 13's, 4.7.2.
+    # tag fails, unless the package overrides it with its reason, or .ci/lintian-suppressed
+    # gives it to this machine's Debian release.
     find_program(LINTIAN lintian REQUIRED)
+    file(STRINGS /etc/os-release release REGEX "^VERSION_CODENAME=")
+    string(REPLACE "VERSION_CODENAME=" "" release "${release}")
+    file(STRINGS ${PROJECT_SOURCE_DIR}/.ci/lintian-suppressed suppressed REGEX "^${release} ")
+    list(TRANSFORM suppressed REPLACE "^[^ ]+ +([^ ]+) .*$" "\\1")
+    list(JOIN suppressed "," suppressed)
     add_test(NAME package.lintian
         COMMAND ${LINTIAN} --fail-on error,warning,info,pedantic --display-info --pedantic
-            --tag-display-limit 0 --suppress-tags newer-standards-version ${puteri2_debian_changes})
+            --tag-display-limit 0 --suppress-tags "${suppressed}," ${puteri2_debian_changes})
     find_program(MAN man REQUIRED)
     set(languages en ro)
     set(pages man1 ro/man1)

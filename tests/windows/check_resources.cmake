@@ -5,9 +5,11 @@
 # writes it, its numbers, which must carry the project's version, and the manifest, which
 # must run it as the invoking user on Windows 10 and 11.
 #
-#   cmake -DREADER=<resources.exe> -DPROGRAM=<puteri2.exe> [-DEMULATOR=<wine>] -DVERSION=<x.y.z>
+#   cmake -DREADER=<resources.exe> -DPROGRAM=<puteri2.exe> [-DEMULATOR=<wine>] -DVERSION=<puteri2_version>
 #         -DRC=<the configured puteri2.rc> -DLIMIT=<seconds> -P check_resources.cmake
 cmake_minimum_required(VERSION 3.25)
+# The numbers carry x.y.z alone; the texts, the version as it is.
+string(REGEX REPLACE "-.*" "" numbers "${VERSION}")
 
 execute_process(COMMAND ${EMULATOR} "${READER}" "${PROGRAM}"
     OUTPUT_VARIABLE read ERROR_VARIABLE errors RESULT_VARIABLE status TIMEOUT ${LIMIT})
@@ -16,15 +18,15 @@ if(NOT status STREQUAL "0")
 endif()
 
 set(expected
-    "FILEVERSION=${VERSION}.0"
-    "PRODUCTVERSION=${VERSION}.0"
+    "FILEVERSION=${numbers}.0"
+    "PRODUCTVERSION=${numbers}.0"
     "Translation=041804b0"
     "FileVersion=${VERSION}"
     "ProductVersion=${VERSION}"
     "Manifest=.*<requestedExecutionLevel level=\"asInvoker\" uiAccess=\"false\"/>"
     # Windows 10 and 11 share one identifier.
     "Manifest=.*<supportedOS Id=\"{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}\"/>"
-    "Manifest=.*<assemblyIdentity [^>]*version=\"${VERSION}\\.0\"")
+    "Manifest=.*<assemblyIdentity [^>]*version=\"${numbers}\\.0\"")
 # Each string as the script writes it: VALUE "<name>", "<text>".
 file(STRINGS "${RC}" values REGEX "^ *VALUE \"[A-Za-z]+\", \"")
 if(values STREQUAL "")
