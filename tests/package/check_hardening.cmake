@@ -1,26 +1,22 @@
 # SPDX-FileCopyrightText: 2026 The puteri2 authors
 # SPDX-License-Identifier: MIT
-# Reads a packaged program's headers for the hardening it was built with and, on Linux, for
-# the systems it runs on.
+# Reads a packaged program's headers for the hardening it was built with and, on Linux,
+# for the systems it runs on.
 #
-#   cmake -DPROGRAM=<file> -DREADELF=<readelf> -DDEBUG_PACKAGE=<its -dbgsym .deb>
-#         -P check_hardening.cmake                  the .deb's program
-#   cmake -DPROGRAM=<file> -DREADELF=<readelf> "-DOBJECTS=<file.o>;..."
-#         -DCOMPILE_COMMANDS=<compile_commands.json> -P check_hardening.cmake
-#                                                  the tarball's, and the objects it was linked from
+#   cmake -DPROGRAM=<file> -DREADELF=<readelf> (-DDEBUG_PACKAGE=<its -dbgsym .deb> |
+#         "-DOBJECTS=<file.o>;..." -DCOMPILE_COMMANDS=<compile_commands.json>) -P check_hardening.cmake
 #   cmake -DPROGRAM=<file> -DOBJDUMP=<objdump> -P check_hardening.cmake    a Windows program
 #
 # A Linux program must be position-independent (PIE), have its relocations read-only
 # (RELRO) and bound at start-up (BIND_NOW), call the C library's fortified functions
 # (__printf_chk and the like: every build prints with printf) and have been compiled with
 # the stack protector, whatever its code: the option is read from what the compiler was
-# asked, as it recorded it in the debugging information of the .deb's -dbgsym package, or,
-# for the tarball's program, which is built without any, as the build asked it
-# (compile_commands.json). Not checked, as a build cannot make them show here: the
-# stack-clash probes, which only a frame larger than a page needs; and the x86
-# control-flow (CET) note, which the linker drops unless every object carries it, and the
-# C library's start-up objects do not. A Windows program must keep ASLR (DYNAMIC_BASE,
-# HIGH_ENTROPY_VA) and DEP (NX_COMPAT).
+# asked, as the .deb's -dbgsym package records it, or, for the tarball's program, which
+# has no debugging information, as the build asked it for the objects it was linked from.
+# Not checked, as a build cannot make them show here: the stack-clash probes, which only a
+# frame larger than a page needs, and the x86 control-flow (CET) note, which the linker
+# drops unless every object carries it, and the C library's start-up objects do not. A
+# Windows program must keep ASLR (DYNAMIC_BASE, HIGH_ENTROPY_VA) and DEP (NX_COMPAT).
 #
 # A Linux program must also keep to a floor, read as auditwheel reads a wheel: it may need
 # no shared library but the C library and its loader, and no symbol version of the C
@@ -28,23 +24,26 @@
 # library or symbol beyond it is named.
 cmake_minimum_required(VERSION 3.25)
 set(glibc_floor 2.34)
-
 if(NOT EXISTS "${PROGRAM}")
     message(FATAL_ERROR "no program at ${PROGRAM}")
 endif()
 
 # Runs a tool on a file and returns what it printed.
 function(read_headers out file)
-    execute_process(COMMAND ${ARGN} "${file}" OUTPUT_VARIABLE text RESULT_VARIABLE status)
-    if(NOT status STREQUAL "0")
-        message(FATAL_ERROR "${ARGN} ${file} failed: ${status}")
-    endif()
+    execute_process(COMMAND ${ARGN} "${file}" OUTPUT_VARIABLE text COMMAND_ERROR_IS_FATAL ANY)
     set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
 set(missing "")
 set(floor "")
-if(DEFINED READELF)
+if(DEFINED OBJDUMP)
+    read_headers(headers "${PROGRAM}" "${OBJDUMP}" --private-headers)
+    foreach(flag IN ITEMS DYNAMIC_BASE HIGH_ENTROPY_VA NX_COMPAT)
+        if(NOT headers MATCHES "\n[ \t]+${flag}\n")
+            list(APPEND missing "${flag}")
+        endif()
+    endforeach()
+else()
     read_headers(header "${PROGRAM}" "${READELF}" --file-header --wide)
     read_headers(segments "${PROGRAM}" "${READELF}" --program-headers --wide)
     read_headers(dynamic "${PROGRAM}" "${READELF}" --dynamic --wide)
@@ -56,14 +55,10 @@ if(DEFINED READELF)
         file(REMOVE_RECURSE "${unpacked}")
         execute_process(COMMAND dpkg-deb -x "${DEBUG_PACKAGE}" "${unpacked}" COMMAND_ERROR_IS_FATAL ANY)
         file(GLOB_RECURSE debug_files "${unpacked}/*.debug")
-        if(NOT debug_files)
-            message(FATAL_ERROR "${DEBUG_PACKAGE} holds no debugging information")
-        endif()
         foreach(debug_file IN LISTS debug_files)
             read_headers(info "${debug_file}" "${READELF}" --debug-dump=info --wide)
             string(REGEX MATCHALL "DW_AT_producer[^\n]*" producers "${info}")
-            list(JOIN producers "\n" producers)
-            string(APPEND options "${producers}\n")
+            list(APPEND options ${producers})
         endforeach()
         file(REMOVE_RECURSE "${unpacked}")
     else()
@@ -72,19 +67,16 @@ if(DEFINED READELF)
         string(JSON count LENGTH "${commands}")
         math(EXPR last "${count} - 1")
         foreach(object IN LISTS OBJECTS)
-            set(found OFF)
+            set(found "${COMPILE_COMMANDS} has no command that made ${object}")
             foreach(n RANGE ${last})
                 string(JSON command GET "${commands}" ${n} command)
                 string(JSON directory GET "${commands}" ${n} directory)
                 file(RELATIVE_PATH relative "${directory}" "${object}")
                 if(command MATCHES " -o ${relative} ")
-                    string(APPEND options "${command}\n")
-                    set(found ON)
+                    set(found "${command}")
                 endif()
             endforeach()
-            if(NOT found)
-                message(FATAL_ERROR "${COMPILE_COMMANDS} has no command that made ${object}")
-            endif()
+            list(APPEND options "${found}")
         endforeach()
     endif()
     if(NOT header MATCHES "Type: +DYN" OR NOT dynamic MATCHES "FLAGS_1[^\n]* PIE")
@@ -100,11 +92,10 @@ if(DEFINED READELF)
         list(APPEND missing "fortified C library functions (__*_chk)")
     endif()
     # Every compile asked for it, none turned it off after.
-    string(REGEX MATCHALL "[^\n]+" compiles "${options}")
-    if(NOT compiles)
+    if(NOT options)
         list(APPEND missing "a record of what the compiler was asked")
     endif()
-    foreach(compile IN LISTS compiles)
+    foreach(compile IN LISTS options)
         if(NOT compile MATCHES " -fstack-protector(-strong|-all)?( [^\n]*)?$" OR CMAKE_MATCH_2 MATCHES " -fno-stack-protector")
             list(APPEND missing "a stack protector (-fstack-protector-strong), which the compiler was not asked for: ${compile}")
             break()
@@ -122,20 +113,11 @@ if(DEFINED READELF)
     endforeach()
     string(REGEX MATCHALL "[^ \n]+@+GLIBC_[0-9.]+" versioned "${symbols}")
     foreach(symbol IN LISTS versioned)
-        string(REGEX MATCH "GLIBC_([0-9.]+)$" version "${symbol}")
-        if(CMAKE_MATCH_1 VERSION_GREATER glibc_floor)
+        string(REGEX MATCH "[0-9.]+$" version "${symbol}")
+        if(version VERSION_GREATER glibc_floor)
             list(APPEND missing "no symbol version above GLIBC_${glibc_floor} (${symbol} needs a later C library)")
         endif()
     endforeach()
-elseif(DEFINED OBJDUMP)
-    read_headers(headers "${PROGRAM}" "${OBJDUMP}" --private-headers)
-    foreach(flag IN ITEMS DYNAMIC_BASE HIGH_ENTROPY_VA NX_COMPAT)
-        if(NOT headers MATCHES "\n[ \t]+${flag}\n")
-            list(APPEND missing "${flag}")
-        endif()
-    endforeach()
-else()
-    message(FATAL_ERROR "check_hardening.cmake needs -DREADELF=... or -DOBJDUMP=...")
 endif()
 
 if(missing)

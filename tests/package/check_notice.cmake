@@ -3,12 +3,13 @@
 # A release file's notice against what the build read and what Debian's copyright files
 # say of it, read as packaging/notice.cmake reads them, but for the headers: these are
 # Ninja's own record of what each compile read (ninja -t deps), not the copies the notice
-# was made from. The notice must name every package read, with its version and its source
+# was made from. The notice must name every package read, with its version and source
 # package; hold every paragraph or part that covers a file read, and no other paragraph of
-# a machine-readable copyright file; give the text of every licence these name, once, and
-# of no other; and name no host of a package archive. No file that the link took may be
-# under the LGPL, but those of the system's C library that components.cmake names, which
-# carry its exception. In a page, the notice is the text of its element #notice.
+# a machine-readable copyright file; give the text of every licence that these name, by
+# the copyright files' rules as read here, once, and no other text; and name no host of a
+# package archive. No file that the link took may be under the LGPL, but those of the
+# system's C library that components.cmake names. In a page, the notice is the text of
+# its element #notice.
 #
 #   cmake -DTRACE=<the link's --trace list> "-DOBJECTS=<object>;..." -DSOURCE_DIR=<dir>
 #         -DBUILD_DIR=<dir> [-DDWARF=<reader;options>] [-DNINJA=<ninja>]
@@ -41,7 +42,7 @@ endif()
 string(REPLACE "\r\n" "\n" notice "${notice}")
 set(report "")
 
-# Every package and every block that covers a file read.
+# Every package and every block that covers a file read; no other paragraph.
 set(required_blocks "")
 foreach(pattern IN LISTS components)
     foreach(package IN LISTS "packages_${pattern}")
@@ -60,7 +61,6 @@ foreach(pattern IN LISTS components)
         endif()
     endforeach()
 endforeach()
-# No other paragraph of a machine-readable copyright file.
 set(escaped "${notice}")
 escape(escaped)
 string(REGEX REPLACE "\n[ \t]*\n[\n \t]*" ";" notice_paragraphs "${escaped}")
@@ -74,23 +74,29 @@ foreach(paragraph IN LISTS notice_paragraphs)
     endif()
 endforeach()
 
-# Every licence text required, once, and no other.
-string(REGEX MATCHALL "\n-+\nLicence text: [^\n]+\n" headings "${notice}")
-set(given "")
-foreach(heading IN LISTS headings)
-    string(REGEX REPLACE ".*: |\n$" "" name "${heading}")
-    list(APPEND given "${name}")
-    if(NOT name IN_LIST texts)
-        string(APPEND report "\n  no text of ${name}, which nothing read names")
+# The licence texts: once each, and none that nothing read names.
+string(REGEX MATCHALL "\n-+\nLicence text: [^\n]+" given "${notice}")
+list(TRANSFORM given REPLACE ".*: " "")
+set(names ${given} ${texts})
+list(REMOVE_DUPLICATES names)
+foreach(name IN LISTS names)
+    string(REGEX REPLACE "([.+])" "\\\\\\1" name_regex "${name}")
+    string(REGEX MATCHALL "\nLicence text: ${name_regex}\n" headings "${notice}")
+    list(LENGTH headings count)
+    set(body "${text_of_${name}}")
+    unescape(body)
+    string(STRIP "${body}" body)
+    string(FIND "${notice}" "${body}" at)
+    if(NOT name IN_LIST texts OR NOT count EQUAL 1 OR at EQUAL -1)
+        string(APPEND report "\n  the text of ${name} once, if anything read names it (it is there ${count} times)")
     endif()
 endforeach()
-# Each licence a component or a paragraph names, by the rules of components.cmake and of
-# the copyright files, read here apart from the texts above: a paragraph names its
-# licences on its License line, whose text follows there, or is a paragraph of its own, or
-# is in /usr/share/common-licenses.
+# Each licence that a component or a paragraph names, by the rules of components.cmake and
+# of the copyright files, read here apart from those texts: a paragraph's License line
+# names its licences, whose text follows there, or is a paragraph of its own, or is in
+# /usr/share/common-licenses.
 foreach(pattern IN LISTS components)
-    get_property(named GLOBAL PROPERTY "puteri2_component_${pattern}_TEXTS")
-    get_property(dynamic GLOBAL PROPERTY "puteri2_component_${pattern}_DYNAMIC")
+    set(named ${${pattern}_TEXTS})
     list(TRANSFORM named REPLACE "=.*" "")
     foreach(block IN LISTS "blocks_${pattern}")
         if(block MATCHES "^Files:.*\nLicense: ([^\n]+)$")
@@ -101,26 +107,10 @@ foreach(pattern IN LISTS components)
     endforeach()
     foreach(name IN LISTS named)
         string(REGEX REPLACE "\\+$" "" plain "${name}")
-        if(NOT dynamic AND NOT name IN_LIST standalone AND NOT plain IN_LIST given
-            AND NOT name IN_LIST given)
+        if(NOT ${pattern}_DYNAMIC AND NOT name IN_LIST standalone AND NOT plain IN_LIST given)
             string(APPEND report "\n  the text of ${name}, which ${pattern}'s copyright file names")
         endif()
     endforeach()
-endforeach()
-foreach(name IN LISTS texts)
-    set(count 0)
-    foreach(other IN LISTS given)
-        if(other STREQUAL name)
-            math(EXPR count "${count} + 1")
-        endif()
-    endforeach()
-    set(body "${text_of_${name}}")
-    unescape(body)
-    string(STRIP "${body}" body)
-    string(FIND "${notice}" "${body}" at)
-    if(NOT count EQUAL 1 OR at EQUAL -1)
-        string(APPEND report "\n  the text of ${name}, once (it is there ${count} times)")
-    endif()
 endforeach()
 
 # Nothing the link took under the LGPL.
@@ -128,9 +118,8 @@ foreach(file IN LISTS linked)
     string(REGEX MATCH "^[^(]+" path "${file}")
     get_filename_component(name "${path}" NAME)
     set(package "${package_of_${path}}")
-    get_property(dynamic GLOBAL PROPERTY "puteri2_component_${component_of_${package}}_DYNAMIC")
     foreach(licence IN LISTS "licences_${file}")
-        if(licence MATCHES "^LGPL" AND NOT name IN_LIST dynamic)
+        if(licence MATCHES "^LGPL" AND NOT name IN_LIST ${component_of_${package}}_DYNAMIC)
             string(APPEND report "\n  no code under the LGPL: the link took ${file}, of ${package}, under ${licence}")
         endif()
     endforeach()

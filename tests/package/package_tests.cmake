@@ -1,22 +1,21 @@
 # SPDX-FileCopyrightText: 2026 The puteri2 authors
 # SPDX-License-Identifier: MIT
-# Tests of the release files the build made (packaging/Packaging.cmake): each package is
-# unpacked into a folder, never installed, and the program in it must pass the table of
-# dialogue cases and carry its hardening, and its documents must be there; SHA256SUMS must
-# hold the right sums (the archives' order of members is reprotest's to check, with
-# disorderfs: .ci/reprotest). The .deb must carry the fields apt relies on, and both manual
-# pages in it must render without a warning; lintian must find not a single tag in the
-# .deb, the source package and the .changes. The Linux tarball's program must pass the
-# table too, natively or under qemu with Debian's arm64 C library, and keep to its floor of
-# the C library. Every notice a release file carries must give the notices of everything
-# its program's build read, and no code under the LGPL may be linked in. All of them carry
-# the label "package".
+# Tests of the release files the build made (packaging/Packaging.cmake), all labelled
+# "package". SHA256SUMS must hold every release file's right sum, as sha256sum reads it
+# (the archives' order of members is reprotest's to check: .ci/reprotest). Each package is
+# unpacked into a folder, never installed: its program must pass the table of dialogue
+# cases (tests/CMakeLists.txt) and carry its hardening, and its documents must be there.
+# The .deb must carry the fields apt relies on, both manual pages in it must render
+# without a warning, and lintian must find not a single tag in the .deb, the source
+# package and the .changes. The Linux tarball's program passes the table natively or under
+# qemu with Debian's own arm64 C library, and keeps to its floor of the C library. Every
+# notice must give the notices of everything its program's build read, and no code under
+# the LGPL may be linked in. The WebAssembly release is no package to unpack: its module
+# and page are the very files the web workflow tests.
 
-# puteri2_notice_test(<test> <notice or page> [PAGE] [FIXTURES <fixture>]): the notice of
-# a release file against what the build of the program read (cmake/Notice.cmake); PAGE
-# reads it from the page's element #notice.
+# puteri2_notice_test(<test> <notice or page> [PAGE]): the notice of a release file
+# against what the build of the program read; PAGE reads it from the page's #notice.
 function(puteri2_notice_test name notice)
-    cmake_parse_arguments(PARSE_ARGV 2 test "PAGE" "FIXTURES" "")
     get_target_property(trace puteri2 PUTERI2_LINK_TRACE)
     get_target_property(dwarf puteri2 PUTERI2_DWARF)
     set(ninja "")
@@ -25,28 +24,25 @@ function(puteri2_notice_test name notice)
     endif()
     add_test(NAME ${name}
         COMMAND ${CMAKE_COMMAND} -DTRACE=${trace} "-DOBJECTS=$<TARGET_OBJECTS:puteri2>" "-DDWARF=${dwarf}" ${ninja}
-            -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DBUILD_DIR=${PROJECT_BINARY_DIR} -DNOTICE=${notice} -DPAGE=${test_PAGE}
+            -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DBUILD_DIR=${PROJECT_BINARY_DIR} -DNOTICE=${notice} -DPAGE=${ARGV2}
             -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/check_notice.cmake)
-    set_tests_properties(${name} PROPERTIES LABELS package TIMEOUT 120 FIXTURES_REQUIRED "${test_FIXTURES}")
+endfunction()
+# puteri2_unpack_test(<test> <package> <folder> <fixture>): unpacks it, the fixture's setup;
+# the tests named after it need it.
+function(puteri2_unpack_test name package folder fixture)
+    add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} -DPACKAGE=${package} -DDESTINATION=${folder}
+        -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/unpack_package.cmake)
+    set_tests_properties(${name} PROPERTIES FIXTURES_SETUP ${fixture})
+    set_tests_properties(${ARGN} PROPERTIES FIXTURES_REQUIRED ${fixture})
 endfunction()
 
-# The WebAssembly release is no package to unpack: its module and page are the very files
-# the web workflow tests, so only what that workflow does not test is tested here:
-# SHA256SUMS must name them and the module's notice with their right sums, and the notice
-# and the page must give the notices of what the module's build read.
+set(unpacked ${CMAKE_CURRENT_BINARY_DIR}/unpacked)
+set(header_reader -DREADELF=${CMAKE_READELF})
 if(DEFINED puteri2_page)
-    add_test(NAME package.checksums
-        COMMAND ${CMAKE_COMMAND} "-DPACKAGES=${puteri2_page};${puteri2_module};${puteri2_module_notice}"
-            -DSUMS=${PROJECT_BINARY_DIR}/SHA256SUMS -P ${CMAKE_CURRENT_LIST_DIR}/check_checksums.cmake)
-    set_tests_properties(package.checksums PROPERTIES LABELS package TIMEOUT 60)
+    set(puteri2_release_files ${puteri2_page} ${puteri2_module} ${puteri2_module_notice})
     puteri2_notice_test(package.notice.module ${puteri2_module_notice})
     puteri2_notice_test(package.notice.page ${puteri2_page} PAGE)
-    return()
-endif()
-
-set(unpacked ${CMAKE_CURRENT_BINARY_DIR}/unpacked)
-set(debug_package "")
-if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
+elseif(CMAKE_SYSTEM_NAME STREQUAL "Windows")
     # Every file at the zip's root, puteri2.exe among them.
     set(folder ${unpacked})
     set(packaged_program ${folder}/puteri2.exe)
@@ -54,65 +50,28 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
     set(packaged_documents ${folder}/CITESTE.txt ${folder}/README.txt ${folder}/CHANGELOG.txt ${folder}/LICENSE.txt
         ${folder}/NOTICE.txt ${folder}/puteri2.txt ${folder}/puteri2.ro.txt)
     set(only_documents -DFOLDER=${folder} -DOTHERS=puteri2.exe)
-    puteri2_notice_test(package.notice ${folder}/NOTICE.txt FIXTURES unpacked)
+    puteri2_notice_test(package.notice ${folder}/NOTICE.txt)
+    set(needs_unpacked package.notice package.line_ends package.manual_quotes)
     set(header_reader -DOBJDUMP=${CMAKE_OBJDUMP})
-else()
-    set(header_reader -DREADELF=${CMAKE_READELF})
-    set(tarball ${PROJECT_BINARY_DIR}/${puteri2_tarball_name}.tar.gz)
-    if(puteri2_debian_missing)
-        puteri2_skipped_test(package.debian "no Debian packages: ${puteri2_debian_missing}" LABELS package)
-    else()
-        # The .deb as debhelper makes it: the README compressed, Debian's changelog beside
-        # the project's.
-        set(packaged_program ${unpacked}/usr/bin/puteri2)
-        set(doc ${unpacked}/usr/share/doc/puteri2)
-        set(packaged_documents ${doc}/README.md.gz ${doc}/copyright ${doc}/changelog.Debian.gz ${doc}/changelog.gz)
-        # Its debugging information, which records what the compiler was asked.
-        set(debug_package
-            -DDEBUG_PACKAGE=${PROJECT_BINARY_DIR}/debian/puteri2-dbgsym_${puteri2_debian_version}_${puteri2_debian_architecture}.deb)
-    endif()
-endif()
-set(packages ${puteri2_release_files})
-
-add_test(NAME package.checksums
-    COMMAND ${CMAKE_COMMAND} "-DPACKAGES=${packages}" -DSUMS=${PROJECT_BINARY_DIR}/SHA256SUMS
-        -P ${CMAKE_CURRENT_LIST_DIR}/check_checksums.cmake)
-set_tests_properties(package.checksums PROPERTIES LABELS package TIMEOUT 60)
-
-
-# The .deb or the zip, unpacked.
-if(DEFINED packaged_program)
-    add_test(NAME package.unpack
-        COMMAND ${CMAKE_COMMAND} -DPACKAGE=${puteri2_package} -DDESTINATION=${unpacked}
-            -P ${CMAKE_CURRENT_LIST_DIR}/unpack_package.cmake)
-    set_tests_properties(package.unpack PROPERTIES FIXTURES_SETUP unpacked LABELS package TIMEOUT 60)
-
-    add_test(NAME package.hardening
-        COMMAND ${CMAKE_COMMAND} -DPROGRAM=${packaged_program} ${header_reader} ${debug_package}
-            -P ${CMAKE_CURRENT_LIST_DIR}/check_hardening.cmake)
-    set_tests_properties(package.hardening PROPERTIES FIXTURES_REQUIRED unpacked LABELS package TIMEOUT 60)
-
-    add_test(NAME package.documents
-        COMMAND ${CMAKE_COMMAND} "-DFILES=${packaged_documents}" ${only_documents}
-            -P ${CMAKE_CURRENT_LIST_DIR}/check_files.cmake)
-    set_tests_properties(package.documents PROPERTIES FIXTURES_REQUIRED unpacked LABELS package TIMEOUT 60)
-endif()
-if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
     # Every text file in the zip, as Notepad and the rest of Windows expect them.
     add_test(NAME package.line_ends
         COMMAND ${CMAKE_COMMAND} -DFOLDER=${folder} -P ${CMAKE_CURRENT_LIST_DIR}/check_line_ends.cmake)
-    set_tests_properties(package.line_ends PROPERTIES FIXTURES_REQUIRED unpacked LABELS package TIMEOUT 60)
     add_test(NAME package.manual_quotes
         COMMAND ${CMAKE_COMMAND} "-DFILES=${folder}/puteri2.txt;${folder}/puteri2.ro.txt"
             -P ${CMAKE_CURRENT_LIST_DIR}/check_quotes.cmake)
-    set_tests_properties(package.manual_quotes PROPERTIES FIXTURES_REQUIRED unpacked LABELS package TIMEOUT 60)
-elseif(DEFINED packaged_program)
+elseif(puteri2_debian_missing)
+    puteri2_skipped_test(package.debian "no Debian packages: ${puteri2_debian_missing}")
+else()
+    # The .deb as debhelper makes it: the README compressed, Debian's changelog beside the
+    # project's; its debugging information records what the compiler was asked.
+    set(packaged_program ${unpacked}/usr/bin/puteri2)
+    set(doc ${unpacked}/usr/share/doc/puteri2)
+    set(packaged_documents ${doc}/README.md.gz ${doc}/copyright ${doc}/changelog.Debian.gz ${doc}/changelog.gz)
+    set(debug_package
+        -DDEBUG_PACKAGE=${PROJECT_BINARY_DIR}/debian/puteri2-dbgsym_${puteri2_debian_version}_${puteri2_debian_architecture}.deb)
     add_test(NAME package.fields
         COMMAND ${CMAKE_COMMAND} -DPACKAGE=${puteri2_package} -DVERSION=${puteri2_debian_version}
-            -DARCHITECTURE=${puteri2_debian_architecture}
-            -P ${CMAKE_CURRENT_LIST_DIR}/check_deb_fields.cmake)
-    set_tests_properties(package.fields PROPERTIES LABELS package TIMEOUT 60)
-
+            -DARCHITECTURE=${puteri2_debian_architecture} -P ${CMAKE_CURRENT_LIST_DIR}/check_deb_fields.cmake)
     # Debian's own checks of the .changes, the source package it names (none for a
     # cross-built .deb) and the .deb, every tag shown: any error, warning, info or pedantic
     # tag fails, unless the package overrides it with its reason. Debian 12's lintian knows
@@ -121,49 +80,65 @@ elseif(DEFINED packaged_program)
     add_test(NAME package.lintian
         COMMAND ${LINTIAN} --fail-on error,warning,info,pedantic --display-info --pedantic
             --tag-display-limit 0 --suppress-tags newer-standards-version ${puteri2_debian_changes})
-    set_tests_properties(package.lintian PROPERTIES LABELS package TIMEOUT 120)
-
     find_program(MAN man REQUIRED)
-    foreach(language en ro)
-        set(page ${unpacked}/usr/share/man/man1/puteri2.1.gz)
-        if(language STREQUAL "ro")
-            set(page ${unpacked}/usr/share/man/ro/man1/puteri2.1.gz)
-        endif()
+    set(languages en ro)
+    set(pages man1 ro/man1)
+    foreach(language page IN ZIP_LISTS languages pages)
         add_test(NAME package.manual.${language}
-            COMMAND ${CMAKE_COMMAND} -DMAN=${MAN} -DPAGE=${page}
+            COMMAND ${CMAKE_COMMAND} -DMAN=${MAN} -DPAGE=${unpacked}/usr/share/man/${page}/puteri2.1.gz
                 -P ${CMAKE_CURRENT_LIST_DIR}/render_manual.cmake)
-        set_tests_properties(package.manual.${language} PROPERTIES
-            FIXTURES_REQUIRED unpacked LABELS package TIMEOUT 60)
+        list(APPEND needs_unpacked package.manual.${language})
     endforeach()
 endif()
 
-# The Linux tarball, unpacked apart: its program, its hardening and floor, its documents
-# and its notice.
-if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
-    set(tarball_unpacked ${CMAKE_CURRENT_BINARY_DIR}/unpacked-tarball)
-    set(tarball_folder ${tarball_unpacked}/${puteri2_tarball_name})
-    set(tarball_program ${tarball_folder}/bin/puteri2)
-    set(tarball_doc ${tarball_folder}/share/doc/puteri2)
-    add_test(NAME package.tarball.unpack
-        COMMAND ${CMAKE_COMMAND} -DPACKAGE=${tarball} -DDESTINATION=${tarball_unpacked}
-            -P ${CMAKE_CURRENT_LIST_DIR}/unpack_package.cmake)
-    set_tests_properties(package.tarball.unpack PROPERTIES FIXTURES_SETUP unpacked_tarball LABELS package TIMEOUT 60)
+# SHA256SUMS, read as a user reads it, names every release file.
+set(release_names "")
+foreach(file IN LISTS puteri2_release_files)
+    get_filename_component(name "${file}" NAME)
+    list(APPEND release_names "${name}")
+endforeach()
+add_test(NAME package.checksums COMMAND sh -c [[
+    cd "$1" && shift && sha256sum --check --strict SHA256SUMS || exit
+    for name; do grep -q "^[0-9a-f]\{64\}  $name\$" SHA256SUMS || { echo "SHA256SUMS names no $name"; exit 1; }; done
+]] checksums ${PROJECT_BINARY_DIR} ${release_names})
 
+# The .deb or the zip, unpacked.
+if(DEFINED packaged_program)
+    add_test(NAME package.hardening
+        COMMAND ${CMAKE_COMMAND} -DPROGRAM=${packaged_program} ${header_reader} ${debug_package}
+            -P ${CMAKE_CURRENT_LIST_DIR}/check_hardening.cmake)
+    add_test(NAME package.documents
+        COMMAND ${CMAKE_COMMAND} "-DFILES=${packaged_documents}" ${only_documents}
+            -P ${CMAKE_CURRENT_LIST_DIR}/check_files.cmake)
+    puteri2_unpack_test(package.unpack ${puteri2_package} ${unpacked} unpacked
+        package.hardening package.documents ${needs_unpacked})
+endif()
+
+# The Linux tarball, unpacked apart: its program, its hardening and floor, its documents
+# and its notice; under qemu, its program finds Debian's own arm64 C library (libc6:arm64)
+# where an arm64 system keeps it, not the cross compiler's.
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    set(tarball_folder ${CMAKE_CURRENT_BINARY_DIR}/unpacked-tarball/${puteri2_tarball_name})
+    set(tarball_program ${tarball_folder}/bin/puteri2)
+    set(doc ${tarball_folder}/share/doc/puteri2)
+    set(man ${tarball_folder}/share/man)
     add_test(NAME package.tarball.hardening
         COMMAND ${CMAKE_COMMAND} -DPROGRAM=${tarball_program} ${header_reader}
             "-DOBJECTS=$<TARGET_OBJECTS:puteri2>" -DCOMPILE_COMMANDS=${PROJECT_BINARY_DIR}/compile_commands.json
             -P ${CMAKE_CURRENT_LIST_DIR}/check_hardening.cmake)
-    set(tarball_documents ${tarball_doc}/README.md ${tarball_doc}/LICENSE ${tarball_doc}/CHANGELOG.md
-        ${tarball_doc}/NOTICE ${tarball_folder}/share/man/man1/puteri2.1.gz ${tarball_folder}/share/man/ro/man1/puteri2.1.gz)
     add_test(NAME package.tarball.documents
-        COMMAND ${CMAKE_COMMAND} "-DFILES=${tarball_documents}" -P ${CMAKE_CURRENT_LIST_DIR}/check_files.cmake)
-    set_tests_properties(package.tarball.hardening package.tarball.documents PROPERTIES
-        FIXTURES_REQUIRED unpacked_tarball LABELS package TIMEOUT 60)
-    puteri2_notice_test(package.tarball.notice ${tarball_doc}/NOTICE FIXTURES unpacked_tarball)
-    # Under qemu, without the cross compiler's C library: the program finds Debian's own
-    # arm64 C library (libc6:arm64) where an arm64 system keeps it.
+        COMMAND ${CMAKE_COMMAND} "-DFILES=${doc}/README.md;${doc}/LICENSE;${doc}/CHANGELOG.md;${doc}/NOTICE;${man}/man1/puteri2.1.gz;${man}/ro/man1/puteri2.1.gz"
+            -P ${CMAKE_CURRENT_LIST_DIR}/check_files.cmake)
+    puteri2_notice_test(package.tarball.notice ${doc}/NOTICE)
+    puteri2_unpack_test(package.tarball.unpack ${PROJECT_BINARY_DIR}/${puteri2_tarball_name}.tar.gz
+        ${CMAKE_CURRENT_BINARY_DIR}/unpacked-tarball unpacked_tarball
+        package.tarball.hardening package.tarball.documents package.tarball.notice)
     set(tarball_emulator "")
     if(CMAKE_CROSSCOMPILING_EMULATOR)
         list(GET CMAKE_CROSSCOMPILING_EMULATOR 0 tarball_emulator)
     endif()
 endif()
+
+get_property(package_tests DIRECTORY PROPERTY TESTS)
+list(FILTER package_tests INCLUDE REGEX "^package\\.")
+set_tests_properties(${package_tests} PROPERTIES LABELS package TIMEOUT 120)
