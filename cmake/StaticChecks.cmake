@@ -11,8 +11,7 @@ set(formatted_sources
     ${PROJECT_SOURCE_DIR}/tests/driver/answers.cpp
     ${PROJECT_SOURCE_DIR}/tests/driver/console.hpp
     ${PROJECT_SOURCE_DIR}/tests/driver/console.cpp
-    ${PROJECT_SOURCE_DIR}/tests/windows/resources.cpp
-    ${PROJECT_SOURCE_DIR}/bench/interleave.cpp)
+    ${PROJECT_SOURCE_DIR}/tests/windows/resources.cpp)
 add_custom_target(format-check
     COMMAND ${CLANG_FORMAT} --dry-run --Werror ${formatted_sources}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
