@@ -187,6 +187,11 @@ BLOCK_SCAN void scan_block(std::int32_t first, std::int32_t last)
     std::int32_t landings[block];
     std::int32_t any = 0;
     std::int32_t i = first;
+    // WebAssembly engines that make a vector constant anew at each use make each trial power
+    // once for four vectors of candidates (bench/README.md).
+#if defined(__wasm__)
+#pragma clang loop interleave_count(4)
+#endif
     for (std::int32_t& landing : landings) {
         landing = doublings_landing_on(i);
         any += landing;
