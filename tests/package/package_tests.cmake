@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # Tests of the release files the build made (packaging/Packaging.cmake), all labelled
 # "package". SHA256SUMS must hold every release file's right sum, as sha256sum reads it
-# (the archives' order of members is reprotest's to check: .ci/reprotest). Each package is
+# (the archives' order of members is reprotest's to check: .ci/reproducible). Each package is
 # unpacked into a folder, never installed: its program must pass the table of dialogue
 # cases (tests/CMakeLists.txt) and carry its hardening, and its documents must be there.
 # The .deb must carry the fields apt relies on, both manual pages in it must render
