@@ -73,6 +73,8 @@ endmacro()
 
 set(limit ${limit_run})
 if(WIDE)
+    # A build for Debian sets SOURCE_DATE_EPOCH, which string(TIMESTAMP) would give instead.
+    unset(ENV{SOURCE_DATE_EPOCH})
     string(TIMESTAMP start "%s%f" UTC)
     run(${CASE_DIR}/reference ${limit_run})
     string(TIMESTAMP end "%s%f" UTC)
