@@ -1,16 +1,16 @@
 # SPDX-FileCopyrightText: 2026 The puteri2 authors
 # SPDX-License-Identifier: MIT
-# Every time limit of the tests, in seconds: this table, which tests/CMakeLists.txt, the
-# table's runners and, through what tests/texts.cmake writes, the pipe driver and the
-# page's tests read. A limit catches a hang; it times nothing. A run of the program that
-# hangs fails at its own limit; CTest's limit of a whole test is only the last resort.
+# Every time limit of the tests, in seconds: this table, which tests/CMakeLists.txt and the
+# table's runners read, and the pipe driver and the page's tests through what
+# tests/texts.cmake writes. A limit catches a hang; it times nothing. A run of the program
+# that hangs fails at its own limit; CTest's limit of a whole test is the last resort.
 
-# CTest's limit of every test. The slowest take a minute or two here (a browser typing
-# the table, lintian); a processor twenty times slower, as Debian's slowest build
-# machines may be, still finishes the package's build-time tests well within it.
+# CTest's limit of every test. The slowest took up to five minutes on this project's
+# 2-core machine under load (Firefox typing the table); the Debian package's build-time
+# tests, which take a minute here, hold on a processor twenty times slower.
 set(limit_test 1500)
-# One run of the program on a short interval, each wait of the pipe driver for an answer,
-# and Wine's first start: a second at most here, under Wine or qemu.
+# One run of the program on a short interval, and each wait of the pipe driver and the
+# page's tests for an answer: a second at most here, under Wine, qemu or node.
 set(limit_run 60)
 # The widest scans, [1, 2^30] and more, take from one second to minutes with the machine,
 # the build and what runs it, so their limit follows the machine: the test first runs the

@@ -9,7 +9,7 @@
 // the random inputs, console.cpp is the console harness.
 //
 //   puteri2-driver typed|same-line|streaming [--crlf] -- <command...>
-//   puteri2-driver random [--crlf] [--count N] [--seed N] -- <command...>
+//   puteri2-driver random [--crlf] [--count N] -- <command...>        (PUTERI2_SEED=N gives the seed)
 //   puteri2-driver console [--refused] [--shared] -- <command...>
 //
 // <command...> is the program, after its emulator if it has one. --crlf expects the line
@@ -32,7 +32,6 @@ struct options {
     std::string newline = "\n";
     bool refused = false;
     bool shared = false;
-    std::string seed;
     int count = 1000;
     std::vector<std::string> command;
 };
@@ -89,15 +88,13 @@ void run_streaming(const options& opt)
           "1 1073741824\\n, standard input left open");
 }
 
-// random: many random inputs. The seed is --seed's, else PUTERI2_SEED's, else the clock's,
-// and is printed first: the same seed draws the same inputs in the same order again.
+// random: many random inputs. The seed is PUTERI2_SEED's, else the clock's, and is printed
+// first: the same seed draws the same inputs in the same order again.
 void run_random(const options& opt)
 {
     const char* given = std::getenv("PUTERI2_SEED");
-    const std::string seed = !opt.seed.empty() ? opt.seed
-                             : given != nullptr && *given != '\0'
-                                 ? given
-                                 : std::to_string(clock_type::now().time_since_epoch().count());
+    const std::string seed =
+        given != nullptr && *given != '\0' ? given : std::to_string(clock_type::now().time_since_epoch().count());
     std::printf("seed %s: PUTERI2_SEED=%s runs these inputs again\n", seed.c_str(), seed.c_str());
     std::fflush(stdout);
     std::mt19937_64 rng(std::stoull(seed));
@@ -133,7 +130,7 @@ options parse(int argc, char** argv)
     const auto end = std::find(args.begin(), args.end(), "--");
     if (args.empty() || end == args.end() || end + 1 == args.end()) {
         throw failure("usage: puteri2-driver typed|same-line|streaming|random|console [--crlf] [--refused] "
-                      "[--shared] [--seed N] [--count N] -- <command...>");
+                      "[--shared] [--count N] -- <command...>");
     }
     options opt;
     opt.mode = args.front();
@@ -146,8 +143,6 @@ options parse(int argc, char** argv)
             opt.refused = true;
         } else if (*arg == "--shared") {
             opt.shared = true;
-        } else if (*arg == "--seed") {
-            opt.seed = value();
         } else if (*arg == "--count") {
             opt.count = std::stoi(value());
         } else {
