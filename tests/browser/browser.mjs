@@ -54,7 +54,7 @@ const webkitFieldLength = 524288;
 // other case runs.
 const notForPage = {
     every_white_space: "its CR: a text field drops every CR typed or pasted into it",
-    byte_before_number: "its bytes, control characters and bytes above 127, which no keyboard types",
+    byte_before_number: "most of its bytes, control characters and bytes above 127, which no keyboard types",
 };
 // How often Ctrl-D may be pressed at the end of a case's input: once ends a last line
 // without its line break, once more ends the input. A page that does not end it fails.
