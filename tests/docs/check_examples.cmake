@@ -9,7 +9,7 @@
 #   "$ echo <input> | puteri2"       <input> on standard input: standard output, then
 #                                    standard error, as a terminal shows them
 #
-#   cmake -DPAGE=<document> -DDRIVER=<driver> "-DPROGRAM=<cmd;exe>" [-DDRIVER_OPTIONS=...]
+#   cmake -DPAGE=<document> -DDRIVER=<driver> "-DPROGRAM=<cmd;exe>" [-DDRIVER_OPTIONS=...] -DLIMIT=<seconds>
 #         -P check_examples.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -26,7 +26,7 @@ while(rest MATCHES "\n\\$ ([^\n]*puteri2[^\n]*)\n(([^.`\n][^\n]*\n)*)(.*)$")
     string(REPLACE "\\&" "" shown "${shown}")
     if(command MATCHES "^([^ ]*/)?puteri2$")
         execute_process(COMMAND "${DRIVER}" typed ${DRIVER_OPTIONS} -- ${PROGRAM}
-            OUTPUT_VARIABLE seen ERROR_VARIABLE driver_errors RESULT_VARIABLE status TIMEOUT 40)
+            OUTPUT_VARIABLE seen ERROR_VARIABLE driver_errors RESULT_VARIABLE status TIMEOUT ${LIMIT})
         if(NOT status STREQUAL "0")
             message(FATAL_ERROR "the driver failed (${status}): ${driver_errors}")
         endif()
@@ -35,7 +35,7 @@ while(rest MATCHES "\n\\$ ([^\n]*puteri2[^\n]*)\n(([^.`\n][^\n]*\n)*)(.*)$")
         string(MD5 id "${PAGE} ${command}")
         set(input "${CMAKE_CURRENT_BINARY_DIR}/example-${id}.input")
         file(WRITE "${input}" "${CMAKE_MATCH_1}\n")
-        execute_process(COMMAND ${PROGRAM} INPUT_FILE "${input}" OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 40)
+        execute_process(COMMAND ${PROGRAM} INPUT_FILE "${input}" OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT ${LIMIT})
         # The terminal shows Windows' CR LF as a plain line break.
         string(REPLACE "\r\n" "\n" seen "${out}${err}")
     else()
