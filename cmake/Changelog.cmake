@@ -12,7 +12,7 @@
 #   script:  cmake [-DGIT=<git>] -P Changelog.cmake
 #            prints the version; with GIT, fails first if a released entry differs from
 #            its release's, or if HEAD's version is released by another commit
-set(puteri2_root ${CMAKE_CURRENT_LIST_DIR}/..)
+get_filename_component(puteri2_root ${CMAKE_CURRENT_LIST_DIR} DIRECTORY)
 
 # CHANGELOG.md's newest entry: its version, x.y.z, and its date, "Unreleased" until the
 # release; a malformed heading fails, and so does a released entry that lists no change.
