@@ -187,16 +187,24 @@ BLOCK_SCAN void scan_block(std::int32_t first, std::int32_t last)
     std::int32_t landings[block];
     std::int32_t any = 0;
     std::int32_t i = first;
-    // WebAssembly engines that make a vector constant anew at each use make each trial power
-    // once for four vectors of candidates (bench/README.md).
 #if defined(__wasm__)
-#pragma clang loop interleave_count(4)
-#endif
+    // Four candidates an iteration, a quarter of a block apart, share each trial power, which
+    // some WebAssembly engines make anew at each use (bench/README.md).
+    static_assert(block % 4 == 0, "the quarters cover the block");
+    for (std::int32_t n = 0; n < block / 4; ++n) {
+        landings[n] = doublings_landing_on(i + n);
+        landings[n + block / 4] = doublings_landing_on(i + n + block / 4);
+        landings[n + block / 2] = doublings_landing_on(i + n + block / 2);
+        landings[n + 3 * block / 4] = doublings_landing_on(i + n + 3 * block / 4);
+        any += landings[n] + landings[n + block / 4] + landings[n + block / 2] + landings[n + 3 * block / 4];
+    }
+#else
     for (std::int32_t& landing : landings) {
         landing = doublings_landing_on(i);
         any += landing;
         ++i;
     }
+#endif
     if (any == 0) {
         return;
     }
