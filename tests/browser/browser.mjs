@@ -37,11 +37,10 @@ const statusBlock = /<script type="application\/json" id="status-texts">([^<]*)<
 if (statusBlock === null) throw new Error(`${pagePath} has no block of status texts`);
 const statusTexts = JSON.parse(statusBlock[1]);
 const say = (name, values = {}) => statusTexts[name].replace(/\{(\w+)\}/g, (_, key) => values[key]);
-// The page's status line once the program has ended with <status>: in words, then the number.
-const ended = status => say("ended", { how: say(status === 0 ? "normally" : "withError"), code: status });
-// The status line says the exit status the caller knows from the run, not from the page's texts, and no other number.
+// The status line once the program has ended: in words, then the exit status the caller knows from the run (not
+// from the page's texts), and no other number.
 function expectEnded(what, line, status, more = "") {
-    expect(what, line, ended(status) + more);
+    expect(what, line, say("ended", { how: say(status === 0 ? "normally" : "withError"), code: status }) + more);
     const numbers = line.match(/\d+/g) ?? [];
     if (numbers.length !== 1 || Number(numbers[0]) !== status) {
         throw new Failure(`${what}: the exit status ${status} is not the one number of ${visible(line)}`);

@@ -114,7 +114,7 @@ async function launchWebKit([driverPath, browserPath], modulesFolder) {
         }
     }
     const keys = { Enter: Key.ENTER, Tab: Key.TAB, Escape: Key.ESCAPE };
-    const send = keys => driver.actions().sendKeys(keys).perform();
+    const send = text => driver.actions().sendKeys(text).perform();
     return {
         version: `WebKitGTK ${(await driver.getCapabilities()).get("browserVersion")}`,
         async newPage(url) {
