@@ -1,10 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The puteri2 authors
 // SPDX-License-Identifier: MIT
-// Makes the self-contained page from its template: the Worker's code as it stands, the
-// WASI module in base64 and the module's notice (puteri2's licence, then the notices of
-// the code the module carries), so that the page needs no other file and loads nothing. The template's own comments,
-// those that begin "<!-- Template:", are left out of the page.
-//
+// Makes the page, which loads nothing, from its template: the Worker's code as it stands, the module in base64 and
+// its notice; the template's own comments, those that begin "<!-- Template:", are left out.
 //   node embed.mjs <template.html> <worker.js> <module.wasm> <notice> <page.html>
 import { readFile, writeFile } from "node:fs/promises";
 import { argv } from "node:process";

@@ -1,18 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The puteri2 authors
 // SPDX-License-Identifier: MIT
-// Runs a WASI command module with node's own WASI, on this process's standard streams,
-// and exits with the module's exit status: how the suite runs puteri2.wasm, and how anyone
-// with node can.
-//
+// Runs a WASI command module with node's WASI on this process's standard streams, and exits with its status: how
+// the suite runs puteri2.wasm, and how anyone with node can.
 //   node --no-warnings run.mjs <module.wasm> [<argument>...]
 import { fstatSync, openSync } from "node:fs";
 import { readFile } from "node:fs/promises";
 import { argv, exit } from "node:process";
 import { WASI } from "node:wasi";
 
-// Node makes its own standard input non-blocking when it is a pipe or a terminal, and a
-// WASI read would then fail where no input has arrived yet. Opened anew, either is a
-// descriptor of its own, which blocks. A file or a folder stays as it is.
+// Node makes a pipe or terminal on standard input non-blocking, where a WASI read fails before input arrives;
+// opened anew, either blocks. A file or a folder stays as it is.
 function blocking_stdin() {
     try {
         const stdin = fstatSync(0);

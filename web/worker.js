@@ -1,14 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The puteri2 authors
 // SPDX-License-Identifier: MIT
-// The Worker that runs puteri2 for the page: a WASI preview 1 layer over the page's input.
-// The page holds this code and starts it from a blob; node runs it as well. Standard input
-// is what the page has sent so far; when the program wants more than that, the run stops
-// there, and the page starts it again from the beginning once the user has typed more. The program is deterministic, so each run writes what the last one wrote,
-// and only what goes beyond it is passed on.
-//
-// Messages to the page: {type: "output", fd, bytes}, {type: "waiting"}, {type: "exit", code},
-// {type: "missing", name} (the program called a WASI function this layer lacks; it got
-// ENOSYS) and {type: "crash", message}.
+// The page's Worker: puteri2 on a WASI preview 1 layer whose standard input is what the page has sent so far. A run
+// that wants more stops, and the page starts it again once more is typed; as the program is deterministic, only
+// output beyond what was shown before is posted. To the page: {type: "output", fd, bytes}, {type: "waiting"},
+// {type: "exit", code}, {type: "crash", message}, {type: "missing", name} (a WASI function this layer lacks: ENOSYS).
 "use strict";
 
 const ERRNO_SUCCESS = 0, ERRNO_BADF = 8, ERRNO_NOSYS = 52, ERRNO_SPIPE = 70;

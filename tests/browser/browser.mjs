@@ -1,79 +1,46 @@
 // SPDX-FileCopyrightText: 2026 The puteri2 authors
 // SPDX-License-Identifier: MIT
-// Opens puteri2's page from a file:// address in a real browser engine (engines.mjs) and
-// uses it as a person would: with the keyboard, each line typed only once the program waits
-// for it, or, in Chromium's phone emulation, with taps and an on-screen keyboard. What the
-// page shows is judged: the program's output, its errors, the echo of what was typed, the
-// status line and the focus. One check a run:
-//
+// Uses puteri2's page, opened from a file, in a real engine (engines.mjs) as a person would, and judges what it
+// shows: output, errors, the echo of what was typed, the status line, the focus. Each check's comment says more.
 //   node browser.mjs <chromium|firefox|webkit> <check> <page.html> <node_modules folder> <tests build folder>
-//
-// The tests' build folder holds the table's cases (dialogue/) and the program's texts.
-//
-//   dialogue   every case of the table of dialogue cases that can be typed (a line longer
-//              than a screen is pasted)
-//   typing     what a terminal does with typed text: Ctrl-D sends the line so far without
-//              a line break, and <, > and & show as typed
-//   long-scan  [1, 1073741824]: the first powers show while the scan runs, the page
-//              answers meanwhile; Esc stops the scan, and after a run again, Stop does
-//   again      a second run after the first, without reloading; a stopped run's late
-//              output kept off the next run's screen
-//   page       language, title, focus, no request beyond the page, the licences, narrow
-//              screens
-//   served     the page from a web server on 127.0.0.1: the dialogue, no request for
-//              anything else, no console error, no breach of its content security policy
-//   touch      (Chromium only) a phone: a 360-pixel touch screen, taps and an on-screen
-//              keyboard, no Ctrl and no Esc
 import { existsSync, readFileSync } from "node:fs";
 import { createServer } from "node:http";
 import { join } from "node:path";
 import { argv, exit } from "node:process";
 import { pathToFileURL } from "node:url";
 import { engines, find, launch } from "./engines.mjs";
-import { Failure, about, callAndExit, dialogueCase, dialogueCases, expect, importsFromElsewhere, sharedWith, skip, visible }
-    from "./verdict.mjs";
+import { Failure, about, callAndExit, dialogueCase, dialogueCases, expect, importsFromElsewhere, sharedWith, skip,
+         visible } from "./verdict.mjs";
 
 const [engine, check, pagePath, modulesFolder, testsFolder] = argv.slice(2);
 if (!engines.includes(engine) || testsFolder === undefined) {
-    console.error("usage: node browser.mjs <chromium|firefox|webkit> <check> <page.html> <node_modules folder> <tests>");
+    console.error("usage: node browser.mjs <chromium|firefox|webkit> <check> <page.html> <node_modules> <tests>");
     exit(2);
 }
 const casesFolder = join(testsFolder, "dialogue");
 const said = sharedWith(testsFolder);
 const pageUrl = pathToFileURL(pagePath).href;
-// How long the page may take to answer, in milliseconds (tests/limits.cmake).
-const limit = said.limit_run * 1000;
-// A line longer than this is pasted: typing a megabyte key by key would take hours. So is
-// a line with a tab, which a key would move the focus with.
-const longestTyped = 200;
-const typable = text => text.length <= longestTyped && /^[\x20-\x7e]*$/.test(text);
-// The most characters a WebKit text field holds: a longer paste is cut to it. Chromium's
-// and Firefox's fields take any line.
+const limit = said.limit_run * 1000;  // how long the page may take to answer, in ms (tests/limits.cmake)
+// A longer line is pasted, as typing a megabyte would take hours; so is one with a tab, which would move the focus.
+const typable = text => text.length <= 200 && /^[\x20-\x7e]*$/.test(text);
+// The most characters a WebKit text field holds: a longer paste is cut to it. Chromium's and Firefox's take any.
 const webkitFieldLength = 524288;
-// The cases of the table that no one can enter into the page, each with its reason; every
-// other case runs.
+// The table's cases that no one can enter into the page, each with its reason; every other case runs.
 const notForPage = {
     every_white_space: "its CR: a text field drops every CR typed or pasted into it",
     byte_before_number: "most of its bytes, control characters and bytes above 127, which no keyboard types",
 };
-// How often Ctrl-D may be pressed at the end of a case's input: once ends a last line
-// without its line break, once more ends the input. A page that does not end it fails.
-const endsOfInput = 2;
 const { prompt_a: promptA, prompt_b: promptB, header } = said;
-// The page's status texts, read from the page's own block of them; each {name} takes a value.
-const statusTexts = JSON.parse(/<script type="application\/json" id="status-texts">([^<]*)<\/script>/
-    .exec(readFileSync(pagePath, "utf8"))?.[1] ?? "null");
-if (statusTexts === null) {
-    console.error(`${pagePath} has no block of status texts`);
-    exit(2);
-}
+// The page's status texts, from the page's own block of them; each {name} takes a value.
+const statusBlock = /<script type="application\/json" id="status-texts">([^<]*)<\/script>/
+    .exec(readFileSync(pagePath, "utf8"));
+if (statusBlock === null) throw new Error(`${pagePath} has no block of status texts`);
+const statusTexts = JSON.parse(statusBlock[1]);
 const say = (name, values = {}) => statusTexts[name].replace(/\{(\w+)\}/g, (_, key) => values[key]);
-// The page's status line once the program has ended with <status>: in words, then the number.
-const ended = status => say("ended", { how: say(status === 0 ? "normally" : "withError"), code: status });
-// The status line must say the run's exit status, which the caller knows from the run (the
-// case's file, or the module it made), not from the page's texts: that number, and no other.
+// The status line once the program has ended: in words, then the exit status the caller knows from the run (not
+// from the page's texts), and no other number.
 function expectEnded(what, line, status, more = "") {
-    expect(what, line, ended(status) + more);
+    expect(what, line, say("ended", { how: say(status === 0 ? "normally" : "withError"), code: status }) + more);
     const numbers = line.match(/\d+/g) ?? [];
     if (numbers.length !== 1 || Number(numbers[0]) !== status) {
         throw new Failure(`${what}: the exit status ${status} is not the one number of ${visible(line)}`);
@@ -92,8 +59,8 @@ function read(page) {
             state: document.getElementById("terminal").dataset.state,
             transcript: document.getElementById("transcript").textContent,
             // Anything in the transcript but a run of text in a span was made of markup.
-            markup: [...document.querySelectorAll("#transcript *")].some(e => e.tagName !== "SPAN" ||
-                                                                            e.children.length > 0),
+            markup: [...document.querySelectorAll("#transcript *")]
+                .some(e => e.tagName !== "SPAN" || e.children.length > 0),
             out: text("out"),
             err: text("err"),
             typed: text("typed"),
@@ -115,8 +82,7 @@ async function open(browser, options) {
     return page;
 }
 
-// Enters a piece of text as a person would: typed, or pasted when it is long or holds a
-// tab. Returns what the field took of it.
+// Enters a piece of text as a person would, typed or pasted; returns what the field took of it.
 async function enter(page, text) {
     if (typable(text)) {
         await page.type(text);
@@ -129,9 +95,8 @@ async function enter(page, text) {
     return text.slice(0, held);
 }
 
-// Types a case's input as a person at a terminal would: each line and Enter once the
-// program waits; a last line without a line break, then Ctrl-D; then Ctrl-D for the end
-// of input while the program still waits. Returns what the page shows and what was typed.
+// Types an input as at a terminal: each line and Enter once the program waits; a last line without its line break;
+// then Ctrl-D while the program waits, twice at most (once ends that last line). Returns the page and what was typed.
 async function typeInput(page, input, wait = limit) {
     const lines = input.split("\n");
     const rest = lines.pop();
@@ -143,21 +108,16 @@ async function typeInput(page, input, wait = limit) {
         await page.press("Enter");
         now = await settle(page, wait);
     }
-    if (rest !== "" && now.state === "waiting") {
-        typed += await enter(page, rest);
-    }
+    if (rest !== "" && now.state === "waiting") typed += await enter(page, rest);
     for (let presses = 0; now.state === "waiting"; ++presses) {
-        if (presses === endsOfInput) {
-            throw new Failure(`the program still waits after Ctrl-D, pressed ${endsOfInput} times at the end of input`);
-        }
+        if (presses === 2) throw new Failure("the program still waits after Ctrl-D, pressed twice at the end of input");
         await page.ctrlD();
         now = await settle(page, wait);
     }
     return { ...now, sent: typed };
 }
 
-// A case that scans the widest intervals may take longer, as the machine is (tests/limits.cmake):
-// the page first runs its reference, the first 1/wide_share of the candidates.
+// The widest scans may take longer, as the page takes for their reference run (tests/limits.cmake).
 async function wideLimit(browser, reference) {
     const page = await open(browser);
     const start = Date.now();
@@ -166,19 +126,22 @@ async function wideLimit(browser, reference) {
     return Math.max(limit, (Date.now() - start) * said.wide_share * said.wide_margin);
 }
 
-// Types 1 and 1073741824 and waits for the first powers: the page is then in a long scan.
-async function startLongScan(page, typeLine) {
-    await typeLine("1");
+const typeLine = async (page, text) => {
+    await page.type(text);
+    await page.press("Enter");
+};
+// Pixels of the page beyond the right edge of the window.
+const overflow = () => document.documentElement.scrollWidth - document.documentElement.clientWidth;
+
+// Types 1 and 1073741824 (each line as line(text) enters it) and waits for the first powers of the long scan.
+async function startLongScan(page, line = text => typeLine(page, text)) {
+    await line("1");
     await settle(page);
-    await typeLine("1073741824");
-    await page.waitFor(first => document.getElementById("transcript").textContent.includes(first), limit,
-                       firstPowers);
+    await line("1073741824");
+    await page.waitFor(first => document.getElementById("transcript").textContent.includes(first), limit, firstPowers);
     const during = await read(page);
     expect("state while the first powers show", during.state, "running");
-    if (during.out.includes("1073741824 ")) {
-        throw new Failure("the first powers showed only together with the last one");
-    }
-    return during;
+    if (during.out.includes("1073741824 ")) throw new Failure("the first powers showed only with the last one");
 }
 
 async function expectStopped(page, how) {
@@ -190,6 +153,7 @@ async function expectStopped(page, how) {
 }
 
 const checks = {
+    // Every case of the table that can be entered, typed line by line (a line longer than a screen pasted).
     async dialogue(browser) {
         let ran = 0;
         for (const expected of dialogueCases(casesFolder)) {
@@ -200,8 +164,8 @@ const checks = {
             }
             const enterable = inputs.every(input => !/[^\n\t\x20-\x7e]/.test(input));
             if (enterable === name in notForPage) {
-                throw new Failure(enterable ? `case ${name} is listed as not for a page, but can be entered`
-                                            : `case ${name} holds characters no one can enter: list it, with its reason`);
+                throw new Failure(enterable ? `case ${name} is listed as not for a page, but can be entered` :
+                    `case ${name} holds characters no one can enter: list it, with its reason`);
             }
             if (!enterable) {
                 console.log(`${name}: not for a page: ${notForPage[name]}`);
@@ -227,23 +191,20 @@ const checks = {
         if (ran === 0) throw new Failure(`no dialogue cases in ${casesFolder}`);
     },
 
+    // As at a terminal, Ctrl-D sends the line so far without a line break, and <, > and & show as typed.
     async typing(browser) {
         const page = await open(browser);
-        // At a terminal, Ctrl-D after 5 sends the 5 alone; the 7 that follows joins it: 57.
+        // Ctrl-D after 5 sends the 5 alone; the 7 that follows joins it: 57.
         await page.type("5");
         await page.ctrlD();
         let now = await settle(page);
         expect("the transcript after 5 and Ctrl-D", now.transcript, `${promptA}5`);
         expect("the state after 5 and Ctrl-D", now.state, "waiting");
-        await page.type("7");
-        await page.press("Enter");
+        await typeLine(page, "7");
         now = await settle(page);
-        expect("the transcript after 7 and Enter", now.transcript,
-               `${promptA}57\n${promptB}`);
-        // Typed text is text, whatever it holds.
+        expect("the transcript after 7 and Enter", now.transcript, `${promptA}57\n${promptB}`);
         const markup = "<b>1</b> & <i>x</i>";
-        await page.type(markup);
-        await page.press("Enter");
+        await typeLine(page, markup);
         now = await settle(page);
         expect("the transcript after markup was typed", now.transcript,
                `${promptA}57\n${promptB}${markup}\n${about(said.not_integer, "b")}\n`);
@@ -252,14 +213,10 @@ const checks = {
         expectEnded("the status", now.status, 1);
     },
 
+    // [1, 1073741824]: the first powers show while the scan runs and the page answers; Esc stops it, then Stop.
     async "long-scan"(browser) {
         const page = await open(browser);
-        const typeLine = async text => {
-            await page.type(text);
-            await page.press("Enter");
-        };
-        await startLongScan(page, typeLine);
-        // The page answers while the scan runs: Esc, in the field, stops it.
+        await startLongScan(page);
         expect("focus during the scan", (await read(page)).focus, "line");
         await page.press("Escape");
         const stopped = await expectStopped(page, "Esc");
@@ -267,7 +224,7 @@ const checks = {
         expect("focus after Esc", stopped.focus, "again");
         await page.press("Enter");
         await settle(page);
-        await startLongScan(page, typeLine);
+        await startLongScan(page);
         // Tab moves the focus from the field to Stop, and Enter presses it.
         await page.press("Tab");
         expect("focus after Tab during the scan", (await read(page)).focus, "stop");
@@ -276,6 +233,7 @@ const checks = {
         console.log(`Stop ended the scan after: ${visible(after.transcript)}`);
     },
 
+    // A second run after the first, without reloading; a stopped run's late output kept off the next run's screen.
     async again(browser) {
         const page = await open(browser);
         const first = await typeInput(page, "1\n10\n");
@@ -289,9 +247,7 @@ const checks = {
         expect("the second run", second.transcript,
                `${promptA}7 100\n${promptB}${header}\n${powersOf("seven_to_hundred")}`);
         expectEnded("the second run's status", second.status, 0);
-        // A stopped run's late output stays off the screen. Each run's Worker is one the test
-        // holds, so that the stopped run's output arrives exactly when the test sends it:
-        // after Pornește din nou has started the next run.
+        // Workers the test holds, so that the stopped run's output arrives after Pornește din nou started the next.
         const shown = await page.evaluate(() => {
             const real = window.Worker;
             const held = [];
@@ -306,6 +262,7 @@ const checks = {
         if (shown.includes("late")) throw new Failure(`a stopped run's late output was shown: ${visible(shown)}`);
     },
 
+    // Language, title, focus, no request beyond the page, modules that fail, the licences, narrow screens.
     async page(browser) {
         const page = await open(browser);
         expect("focus when the page opens", (await read(page)).focus, "line");
@@ -329,14 +286,12 @@ const checks = {
         const beyond = url => url !== pageUrl && !url.startsWith("blob:") && !url.startsWith("data:");
         expect("resources loaded beyond the page", facts.loaded.filter(beyond).join(" "), "");
         if (page.requests !== null) expect("requests beyond the page", page.requests.filter(beyond).join(" "), "");
-        // Modules other than the program (verdict.mjs makes them), run by Pornește din nou in
-        // place of the page's own (module, in the page's script).
+        // Other modules, run by Pornește din nou in place of the page's own (module, in its script).
         const runModule = bytes => page.evaluate(array => {
             module = new WebAssembly.Module(new Uint8Array(array));
             document.getElementById("again").click();
         }, [...bytes]);
-        // One that needs a function from a module "env" cannot be instantiated: the run ends
-        // with a message in the status line, and Pornește din nou is offered.
+        // One that cannot be instantiated ends the run with a message, and Pornește din nou is offered.
         await runModule(importsFromElsewhere());
         const broken = await settle(page);
         expect("state after a module that cannot be instantiated", broken.state, "ended");
@@ -344,15 +299,13 @@ const checks = {
             throw new Failure(`the status after a module that cannot be instantiated: ${visible(broken.status)}`);
         }
         expect("focus after a module that cannot be instantiated", broken.focus, "again");
-        // One that calls clock_time_get, which the page's WASI layer lacks, and exits with
-        // the error it got: ENOSYS, 52, and the status line names the function.
+        // One that exits with what clock_time_get, which the layer lacks, returned: ENOSYS, and the function named.
         await runModule(callAndExit("clock_time_get", "ili", [0, 0n, 64]));
         const lacking = await settle(page);
         expectEnded("the status after a WASI function the page lacks", lacking.status, 52,
                     say("missing", { names: "clock_time_get" }));
         expect("focus after a WASI function the page lacks", lacking.focus, "again");
-        // The licences, behind a control of their own: the notice released beside the
-        // module, as it stands, which opens with puteri2's own licence.
+        // The licences, behind a control of their own: the module's released notice as it stands.
         const licences = await page.evaluate(() => {
             const details = document.getElementById("licences");
             details.querySelector("summary").click();
@@ -369,40 +322,29 @@ const checks = {
         if (at === -1 || licences.notice.indexOf("Copyright") !== at + licence.indexOf("Copyright")) {
             throw new Failure("the notice on the page does not open with puteri2's licence");
         }
-        // A phone's narrow screens: nothing is cut off.
         for (const width of [360, 320]) {
             await page.resize(width, 640);
-            const overflow = await page.evaluate(() => document.documentElement.scrollWidth -
-                                                       document.documentElement.clientWidth);
-            expect(`pixels beyond the right edge at ${width} pixels`, overflow, 0);
+            expect(`pixels beyond the right edge at ${width} pixels`, await page.evaluate(overflow), 0);
         }
     },
 
-    // The page served by a web server on 127.0.0.1, as a site would serve it: the dialogue
-    // runs, and the browser asks the server for nothing but the page (no icon) and reports
-    // no error and no breach of the page's content security policy.
+    // Served from 127.0.0.1: the dialogue runs; nothing asked for but the page, no console error, no CSP breach.
     async served(browser) {
         const requests = [];
         const server = createServer((request, response) => {
             requests.push(request.url);
-            if (request.url === "/puteri2.html") {
-                response.writeHead(200, { "Content-Type": "text/html; charset=utf-8" });
-                response.end(readFileSync(pagePath));
-            } else {
-                response.writeHead(404).end();
-            }
+            if (request.url !== "/puteri2.html") return response.writeHead(404).end();
+            response.writeHead(200, { "Content-Type": "text/html; charset=utf-8" }).end(readFileSync(pagePath));
         });
         await new Promise(resolve => server.listen(0, "127.0.0.1", resolve));
         try {
-            const url = `http://127.0.0.1:${server.address().port}/puteri2.html`;
             const complaints = [];
-            // Breaches are noted from the start where the engine's client can (puppeteer), else
-            // from the moment the page has loaded; a request for an icon shows either way.
+            // Breaches are noted from the start where the client can (puppeteer), else once the page has loaded.
             const watch = () => {
                 window.breaches ??= [];
-                document.addEventListener("securitypolicyviolation", event => window.breaches.push(event.violatedDirective));
+                document.addEventListener("securitypolicyviolation", event => breaches.push(event.violatedDirective));
             };
-            const page = await browser.newPage(url, {
+            const page = await browser.newPage(`http://127.0.0.1:${server.address().port}/puteri2.html`, {
                 beforeLoad: async tab => {
                     tab.on("console", message => {
                         if (["error", "warn", "warning"].includes(message.type())) complaints.push(message.text());
@@ -414,9 +356,8 @@ const checks = {
             const shown = await typeInput(page, dialogueCase(casesFolder, "one_to_ten").stdin);
             expect("the transcript", shown.transcript, sample);
             expectEnded("the status", shown.status, 0);
-            // A moment for a late request, such as an icon's.
-            await new Promise(resolve => setTimeout(resolve, 1000));
-            expect("breaches of the content security policy", (await page.evaluate(() => window.breaches)).join(" "), "");
+            await new Promise(resolve => setTimeout(resolve, 1000));  // a moment for a late request, as an icon's
+            expect("breaches of the content security policy", await page.evaluate(() => breaches.join(" ")), "");
             expect("what the browser asked the server for", requests.join(" "), "/puteri2.html");
             expect("errors and warnings in the console", complaints.join(" | "), "");
             await page.close();
@@ -425,10 +366,10 @@ const checks = {
         }
     },
 
+    // Chromium's phone: a 360-pixel touch screen, taps and an on-screen keyboard, no Ctrl and no Esc.
     async touch(browser) {
         if (engine !== "chromium") throw new Failure("the touch check runs in Chromium's device emulation only");
-        // A phone's browser of the same version as this Chromium.
-        const major = browser.version.match(/\d+/)[0];
+        const major = browser.version.match(/\d+/)[0];  // a phone's browser of this Chromium's version
         const page = await open(browser, {
             beforeLoad: phone => phone.emulate({
                 userAgent: "Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) " +
@@ -438,21 +379,18 @@ const checks = {
         });
         const phone = page.puppeteer;
         const tap = selector => phone.tap(selector);
-        // An on-screen keyboard hands the field whole text, without a key for each character;
-        // its Enter key is the one key it presses.
+        // An on-screen keyboard hands the field whole text; its Enter key is the one key it presses.
         const keyboard = text => phone.keyboard.sendCharacter(text);
         const facts = await page.evaluate(() => ({
             touch: matchMedia("(pointer: coarse)").matches && navigator.maxTouchPoints > 0,
             width: window.innerWidth,
-            overflow: document.documentElement.scrollWidth - document.documentElement.clientWidth,
             smallest: Math.min(...[...document.querySelectorAll("button, #line")].filter(e => !e.hidden)
                 .map(e => e.getBoundingClientRect().height)),
         }));
         expect("a touch screen", facts.touch, true);
         expect("the viewport's width", facts.width, 360);
-        expect("pixels beyond the right edge", facts.overflow, 0);
+        expect("pixels beyond the right edge", await page.evaluate(overflow), 0);
         if (facts.smallest < 24) throw new Failure(`a control is ${facts.smallest} pixels tall, too small to tap`);
-
         await tap("#line");
         expect("focus after a tap on the field", (await read(page)).focus, "line");
         await keyboard("1");
@@ -462,14 +400,11 @@ const checks = {
         await keyboard("10");
         await tap("#end-input");
         let now = await settle(page);
-        expect("the transcript after 10 and a tap on Sfârșit de intrare", now.transcript,
-               `${promptA}1\n${promptB}10`);
+        expect("the transcript after 10 and Sfârșit de intrare", now.transcript, `${promptA}1\n${promptB}10`);
         await tap("#end-input");
         now = await settle(page);
-        expect("the first run", now.transcript,
-               `${promptA}1\n${promptB}10${header}\n${firstPowers}`);
+        expect("the first run", now.transcript, `${promptA}1\n${promptB}10${header}\n${firstPowers}`);
         expectEnded("the first run's status", now.status, 0);
-
         await tap("#again");
         now = await settle(page);
         expect("the transcript after a tap on Pornește din nou", now.transcript, promptA);

@@ -1,11 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The puteri2 authors
 // SPDX-License-Identifier: MIT
-// Installs the browser tests' clients, puppeteer-core and selenium-webdriver, from the lock
-// file (npm ci, run by the build's target browser-modules). Where npm cannot reach its
-// registry, the browser tests cannot run: this says why and what to run once it can, and
-// exits with the status CTest counts as skipped, as each browser test then does. Any other
-// failure of npm fails.
-//
+// Installs the browser tests' clients from the lock file (the target browser-modules). Where npm cannot reach its
+// registry, this skips as each browser test then does, naming what to run once it can; any other failure fails.
 //   node clients.mjs <cmake> <build folder> <tests build folder>
 import { spawnSync } from "node:child_process";
 import { argv, exit } from "node:process";

@@ -1,18 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The puteri2 authors
 // SPDX-License-Identifier: MIT
-// The three browser engines behind one small interface, so that every check runs the same
-// in each: Chromium and Firefox (Debian's chromium and firefox-esr) through puppeteer-core,
-// WebKit (WebKitGTK's MiniBrowser, from Debian's webkit2gtk-driver) through its WebDriver
-// with selenium-webdriver. Both clients come from the lock file; neither downloads a
-// browser or a driver, as each is given the machine's own.
-//
-//   find(engine).paths                                     // null if the engine is missing
-//   const browser = await launch(engine, modulesFolder);
-//   const page = await browser.newPage(url);
-//   await page.evaluate(fn, ...args); await page.waitFor(fn, timeout, ...args);
-//   await page.type(text); await page.press("Enter" | "Tab" | "Escape"); await page.ctrlD();
-//   await page.paste(text); await page.resize(width, height); page.requests; page.puppeteer
-//   await browser.close();
+// The three engines behind one interface (find, launch; a page's evaluate, waitFor, type, press, ctrlD, paste,
+// resize): Chromium and Firefox through puppeteer-core, WebKitGTK through selenium-webdriver; the machine's own.
 import { spawn } from "node:child_process";
 import { existsSync, mkdtempSync, rmSync } from "node:fs";
 import { createRequire } from "node:module";
@@ -26,7 +15,6 @@ const multiarch = {
     ppc64: "powerpc64le-linux-gnu", s390x: "s390x-linux-gnu", riscv64: "riscv64-linux-gnu",
     mips64el: "mips64el-linux-gnuabi64", loong64: "loongarch64-linux-gnu",
 }[arch];
-
 // Where Debian installs each engine's programs: for each program, the paths it may have.
 const candidates = {
     chromium: [["/usr/bin/chromium"]],
@@ -42,11 +30,24 @@ export function find(engine) {
     return paths.every(Boolean) ? { paths } : { paths: null, looked: candidates[engine].flat().join(", ") };
 }
 
-// A field's new value as a paste puts it there: all at once, with one input event.
-function pasteInto(text) {
-    const field = document.activeElement;
-    field.value += text;
-    field.dispatchEvent(new InputEvent("input", { inputType: "insertFromPaste", data: text, bubbles: true }));
+// The page's interface over a client's evaluate: waitFor polls, and a paste puts the text in with one input event.
+function page(evaluate, rest) {
+    return {
+        evaluate,
+        async waitFor(fn, timeout, ...args) {
+            const end = Date.now() + timeout;
+            while (!(await evaluate(fn, ...args))) {
+                if (Date.now() > end) throw new Error(`waiting for ${fn} timed out after ${timeout} ms`);
+                await new Promise(resolve => setTimeout(resolve, 50));
+            }
+        },
+        paste: text => evaluate(text => {
+            const field = document.activeElement;
+            field.value += text;
+            field.dispatchEvent(new InputEvent("input", { inputType: "insertFromPaste", data: text, bubbles: true }));
+        }, text),
+        ...rest,
+    };
 }
 
 // A client package, from the node_modules that npm ci filled from the lock file.
@@ -54,41 +55,30 @@ const client = (modulesFolder, name) =>
     createRequire(join(resolve(modulesFolder), "node_modules", "resolve-from-here.js"))(name);
 
 async function launchPuppeteer(engine, [executablePath], modulesFolder) {
-    const puppeteer = client(modulesFolder, "puppeteer-core");
     const profile = mkdtempSync(join(tmpdir(), `puteri2-${engine}-`));
-    const options = { executablePath, headless: true, userDataDir: profile };
-    if (engine === "firefox") {
-        options.browser = "firefox";
-    } else {
-        // As the machine's closed network wants it: no background requests, no sandbox for root.
-        options.args = ["--no-sandbox", "--disable-gpu", "--no-first-run", "--disable-background-networking",
-                        "--disable-component-update", "--disable-sync", "--disable-quic"];
-    }
-    const browser = await puppeteer.launch(options);
+    // Chromium as the machine's closed network wants it: no background requests, no sandbox for root.
+    const args = ["--no-sandbox", "--disable-gpu", "--no-first-run", "--disable-background-networking",
+                  "--disable-component-update", "--disable-sync", "--disable-quic"];
+    const browser = await client(modulesFolder, "puppeteer-core").launch({ executablePath, headless: true,
+        userDataDir: profile, ...(engine === "firefox" ? { browser: "firefox" } : { args }) });
     return {
         version: (await browser.version()).replace(/^HeadlessChrome/, "Chromium"),
         async newPage(url, { beforeLoad } = {}) {
-            const page = await browser.newPage();
+            const tab = await browser.newPage();
             const requests = [];
-            page.on("request", request => requests.push(request.url()));
-            if (beforeLoad) await beforeLoad(page);
-            await page.goto(url);
-            return {
-                puppeteer: page,
+            tab.on("request", request => requests.push(request.url()));
+            if (beforeLoad) await beforeLoad(tab);
+            await tab.goto(url);
+            const keys = tab.keyboard;
+            return page((fn, ...args) => tab.evaluate(fn, ...args), {
+                puppeteer: tab,
                 requests,
-                evaluate: (fn, ...args) => page.evaluate(fn, ...args),
-                waitFor: (fn, timeout, ...args) => page.waitForFunction(fn, { timeout, polling: 50 }, ...args),
-                type: text => page.keyboard.type(text),
-                press: key => page.keyboard.press(key),
-                async ctrlD() {
-                    await page.keyboard.down("Control");
-                    await page.keyboard.press("d");
-                    await page.keyboard.up("Control");
-                },
-                paste: text => page.evaluate(pasteInto, text),
-                resize: (width, height) => page.setViewport({ width, height }),
-                close: () => page.close(),
-            };
+                type: text => keys.type(text),
+                press: key => keys.press(key),
+                ctrlD: async () => { await keys.down("Control"); await keys.press("d"); await keys.up("Control"); },
+                resize: (width, height) => tab.setViewport({ width, height }),
+                close: () => tab.close(),
+            });
         },
         async close() {
             await browser.close();
@@ -98,19 +88,17 @@ async function launchPuppeteer(engine, [executablePath], modulesFolder) {
 }
 
 // A port no one listens on, for the WebDriver server.
-function freePort() {
-    return new Promise((resolve, reject) => {
-        const server = createServer().listen(0, "127.0.0.1", () => {
-            const { port } = server.address();
-            server.close(() => resolve(port));
-        }).on("error", reject);
-    });
-}
+const freePort = () => new Promise((resolve, reject) => {
+    const server = createServer().listen(0, "127.0.0.1", () => {
+        const { port } = server.address();
+        server.close(() => resolve(port));
+    }).on("error", reject);
+});
 
 async function launchWebKit([driverPath, browserPath], modulesFolder) {
     const { Builder, Key } = client(modulesFolder, "selenium-webdriver");
     const port = await freePort();
-    const server = spawn(driverPath, [`--port=${port}`, "--host=127.0.0.1"], { stdio: ["ignore", "ignore", "inherit"] });
+    const server = spawn(driverPath, [`--port=${port}`, "--host=127.0.0.1"], { stdio: ["ignore", "ignore", 2] });
     const serverEnded = new Promise(resolve => server.once("exit", resolve));
     let driver = null;
     for (let attempt = 0; driver === null; ++attempt) {
@@ -125,32 +113,22 @@ async function launchWebKit([driverPath, browserPath], modulesFolder) {
             await new Promise(resolve => setTimeout(resolve, 100));
         }
     }
-    const capabilities = await driver.getCapabilities();
     const keys = { Enter: Key.ENTER, Tab: Key.TAB, Escape: Key.ESCAPE };
-    // WebDriver runs a script as the body of a function: a function is passed by its source.
-    const evaluate = (fn, ...args) => driver.executeScript(`return (${fn}).apply(null, arguments);`, ...args);
+    const send = text => driver.actions().sendKeys(text).perform();
     return {
-        version: `WebKitGTK ${capabilities.get("browserVersion")}`,
+        version: `WebKitGTK ${(await driver.getCapabilities()).get("browserVersion")}`,
         async newPage(url) {
             await driver.get(url);
-            return {
+            // WebDriver runs a script as the body of a function: a function is passed by its source.
+            return page((fn, ...args) => driver.executeScript(`return (${fn}).apply(null, arguments);`, ...args), {
                 puppeteer: null,
                 requests: null,
-                evaluate,
-                async waitFor(fn, timeout, ...args) {
-                    const end = Date.now() + timeout;
-                    while (!(await evaluate(fn, ...args))) {
-                        if (Date.now() > end) throw new Error(`waiting for ${fn} timed out after ${timeout} ms`);
-                        await driver.sleep(50);
-                    }
-                },
-                type: text => driver.actions().sendKeys(text).perform(),
-                press: key => driver.actions().sendKeys(keys[key]).perform(),
+                type: send,
+                press: key => send(keys[key]),
                 ctrlD: () => driver.actions().keyDown(Key.CONTROL).sendKeys("d").keyUp(Key.CONTROL).perform(),
-                paste: text => evaluate(pasteInto, text),
                 resize: (width, height) => driver.manage().window().setRect({ width, height }),
                 close: async () => {},
-            };
+            });
         },
         async close() {
             try {

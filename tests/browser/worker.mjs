@@ -1,18 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The puteri2 authors
 // SPDX-License-Identifier: MIT
-// The page's Worker (web/worker.js) under node, with no browser: its code runs as it stands,
-// in a context of its own that gives it what a Worker has (onmessage and postMessage), and
-// this script plays the page's part. One check a run:
-//
+// The page's Worker (web/worker.js) as it stands, under node in a context that gives it onmessage and postMessage;
+// this script plays the page's part. Each check's comment says what it tries.
 //   node worker.mjs dialogue|layer <worker.js> <module.wasm> <tests build folder>
-//
-//   dialogue  every input of every case of the table of dialogue cases whose streams are
-//             not files: the input arrives line by line, as the page sends it, each line
-//             starting the program again, then the end of input; output, errors and
-//             status are judged
-//   layer     what the WASI layer answers where the program does not go: descriptors out of
-//             range, negative ones among them, a WASI function the layer lacks (ENOSYS, and
-//             the page is told), and a module that cannot be instantiated
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { argv, exit } from "node:process";
@@ -25,74 +15,63 @@ if (!["dialogue", "layer"].includes(check) || testsFolder === undefined) {
     exit(2);
 }
 
-// The Worker's code in a fresh context; returns a function that sends it one message and
-// gives back the messages it posted in answer.
-function loadWorker() {
-    const context = { onmessage: null, postMessage: null, WebAssembly };
-    runInNewContext(readFileSync(workerPath, "utf8"), context, { filename: workerPath });
-    return data => {
-        const posted = [];
-        context.postMessage = message => posted.push(message);
-        context.onmessage({ data });
-        return posted;
-    };
+// The Worker's code in a fresh context; sends it one message and gives back the messages it posted in answer.
+const context = { onmessage: null, postMessage: null, WebAssembly };
+runInNewContext(readFileSync(workerPath, "utf8"), context, { filename: workerPath });
+function send(module, input = new Uint8Array(), endOfInput = true, alreadyShown = 0) {
+    const posted = [];
+    context.postMessage = message => posted.push(message);
+    context.onmessage({ data: { module, input, endOfInput, alreadyShown } });
+    return posted;
 }
 
-
-// The page's side of a session: what it has sent, what it has shown, and how the run ended.
-function session(send, module) {
-    const state = { chunks: [], endOfInput: false, shown: 0, streams: { 1: [], 2: [] }, missing: [], end: null };
-    const input = () => Buffer.concat(state.chunks);
-    state.run = () => {
+// The page's part for one input: each line with its line break, as Enter sends it, each starting the program again;
+// what follows the last one as Ctrl-D sends it; then the end of input. What was shown is not posted again.
+function typed(module, text) {
+    const streams = { 1: "", 2: "" }, missing = [], sent = [];
+    let end = null;
+    const run = endOfInput => {
         let waiting = false;
-        for (const message of send({ module, input: new Uint8Array(input()), endOfInput: state.endOfInput,
-                                     alreadyShown: state.shown })) {
+        const shown = streams[1].length + streams[2].length;
+        for (const message of send(module, new Uint8Array(Buffer.from(sent.join(""), "latin1")), endOfInput, shown)) {
             if (message.type === "output") {
-                state.shown += message.bytes.length;
-                state.streams[message.fd].push(Buffer.from(message.bytes));
+                streams[message.fd] += Buffer.from(message.bytes).toString("latin1");
             } else if (message.type === "waiting") {
                 waiting = true;
             } else if (message.type === "missing") {
-                state.missing.push(message.name);
+                missing.push(message.name);
             } else {
-                state.end = message;
+                end = message;
             }
         }
-        if (waiting === (state.end !== null)) throw new Failure(`a run ended ${waiting ? "and" : "nor"} waited`);
+        if (waiting === (end !== null)) throw new Failure(`a run ended ${waiting ? "and" : "nor"} waited`);
         return waiting;
     };
-    state.text = fd => Buffer.concat(state.streams[fd]).toString("latin1");
-    return state;
+    let waiting = run(false);
+    for (const line of text.match(/[^\n]*\n|[^\n]+$/g) ?? []) {
+        if (!waiting) break;
+        sent.push(line);
+        waiting = run(false);
+    }
+    if (waiting && run(true)) throw new Failure("the program still waits after the end of input");
+    return { out: streams[1], err: streams[2], end, missing };
 }
 
 const checks = {
+    // Every input of every case whose streams are not files, typed as the page sends it.
     dialogue() {
         const module = new WebAssembly.Module(readFileSync(modulePath));
-        const send = loadWorker();
         let ran = 0;
         for (const expected of dialogueCases(join(testsFolder, "dialogue"))) {
             if (expected.stdoutIsAFile) continue;
             for (const text of expected.inputs) {
-                const input = Buffer.from(text, "latin1");
                 try {
-                    const page = session(send, module);
-                    // Each line, with its line break, as Enter sends it; what follows the last
-                    // one as Ctrl-D sends it; then the end of input. The program may end before.
-                    let waiting = page.run();
-                    for (let start = 0; start < input.length && waiting;) {
-                        const stop = input.indexOf(10, start) === -1 ? input.length : input.indexOf(10, start) + 1;
-                        page.chunks.push(input.subarray(start, stop));
-                        start = stop;
-                        waiting = page.run();
-                    }
-                    if (waiting) {
-                        page.endOfInput = true;
-                        if (page.run()) throw new Failure("the program still waits after the end of input");
-                    }
-                    expect("standard output", page.text(1), expected.stdout);
-                    expect("standard error", page.text(2), expected.stderr);
-                    expect("how it ended", JSON.stringify(page.end), JSON.stringify({ type: "exit", code: expected.status }));
-                    expect("WASI functions the layer lacks", page.missing.join(" "), "");
+                    const shown = typed(module, text);
+                    expect("standard output", shown.out, expected.stdout);
+                    expect("standard error", shown.err, expected.stderr);
+                    const end = { type: "exit", code: expected.status };
+                    expect("how it ended", JSON.stringify(shown.end), JSON.stringify(end));
+                    expect("WASI functions the layer lacks", shown.missing.join(" "), "");
                 } catch (error) {
                     throw new Failure(`case ${expected.name}, input ${visible(text)}: ${error.message}`);
                 }
@@ -103,8 +82,9 @@ const checks = {
         if (ran === 0) throw new Failure(`no dialogue cases in ${testsFolder}`);
     },
 
+    // What the WASI layer answers where the program does not go: descriptors out of range, negative ones among
+    // them, a WASI function it lacks (ENOSYS, and the page is told), and a module that cannot be instantiated.
     layer() {
-        const send = loadWorker();
         const cases = [
             // [what, import, its parameters, the arguments, the errno expected]
             ["a write to descriptor 3", "fd_write", "iiii", [3, 0, 0, 64], 8],
@@ -121,17 +101,14 @@ const checks = {
             ["a clock, which the layer lacks", "clock_time_get", "ili", [0, 0n, 64], 52],
         ];
         for (const [what, name, params, args, errno] of cases) {
-            const posted = send({ module: new WebAssembly.Module(callAndExit(name, params, args)), input: new Uint8Array(),
-                                  endOfInput: true, alreadyShown: 0 });
+            const posted = send(new WebAssembly.Module(callAndExit(name, params, args)));
             const expected = [...(errno === 52 ? [{ type: "missing", name }] : []), { type: "exit", code: errno }];
             expect(what, JSON.stringify(posted), JSON.stringify(expected));
         }
-        // A module that needs what the layer cannot give is not instantiated: the page is told.
-        const posted = send({ module: new WebAssembly.Module(importsFromElsewhere()), input: new Uint8Array(),
-                              endOfInput: true, alreadyShown: 0 });
+        const posted = send(new WebAssembly.Module(importsFromElsewhere()));
         expect("messages for a module that cannot be instantiated", posted.length, 1);
         expect("the message for a module that cannot be instantiated", posted[0].type, "crash");
-        if (!/env/.test(posted[0].message)) throw new Failure(`the crash does not name the module: ${posted[0].message}`);
+        if (!/env/.test(posted[0].message)) throw new Failure(`the crash names no module: ${posted[0].message}`);
         console.log(`${cases.length + 1} answers of the WASI layer as expected`);
     },
 };
