@@ -1,11 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The puteri2 authors
 // SPDX-License-Identifier: MIT
-// The benchmark's timer and tables; bench/run builds what it times and starts it. Two
-// contenders run in pairs, in alternating order (A B, B A, ...), so that a machine that
-// slows down slows both alike; each pair gives one ratio, and a table gives the median and
-// the range. Every run's list of powers must be the other's, or the run fails.
-//
-//   node bench/bench.mjs [--quick]
+// The benchmark's timer and tables, started by bench/run; bench/README.md gives its method.
 import { execFileSync, spawnSync } from "node:child_process";
 import { readFileSync, readdirSync } from "node:fs";
 import { loadavg } from "node:os";
