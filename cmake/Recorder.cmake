@@ -1,20 +1,15 @@
 # SPDX-FileCopyrightText: 2026 The puteri2 authors
 # SPDX-License-Identifier: MIT
-# The launcher of the compiles and the link of a program whose notice is made
-# (cmake/Notice.cmake): runs the command that follows "--", then keeps what it read. A
-# link lists with --trace every file and archive member it takes, on its standard output,
-# kept in TRACE; a compile names the headers it read in its dependency file (-MF), which
-# Ninja deletes once read, kept beside the object file (-o) as <object>.headers.
-#
+# Runs the compile or link after "--" and keeps what it read: a link's --trace output in TRACE,
+# a compile's dependency file (-MF), which Ninja deletes once read, as <object (-o)>.headers.
 #   cmake [-DTRACE=<file>] -P Recorder.cmake -- <command...>
 cmake_minimum_required(VERSION 3.25)
-set(command "")
 math(EXPR last "${CMAKE_ARGC} - 1")
 foreach(n RANGE 1 ${last})
-    if(DEFINED command_starts)
+    if(DEFINED command)
         list(APPEND command "${CMAKE_ARGV${n}}")
     elseif(CMAKE_ARGV${n} STREQUAL "--")
-        set(command_starts ${n})
+        set(command "")
     endif()
 endforeach()
 set(output "")

@@ -1,14 +1,10 @@
 # SPDX-FileCopyrightText: 2026 The puteri2 authors
 # SPDX-License-Identifier: MIT
-# Fails unless every quoted text of each plain-text manual page stands whole on one line,
-# between its opening quote (“ or Romanian „) and its closing one (”), and the page quotes
-# at all: a quote left open, or closed where none opened, cut a text of the program.
-#
+# Each plain-text manual page quotes, and every quoted text stands whole on one line between “ or „
+# and ”: a quote left open, or closed where none opened, cut a text of the program.
 #   cmake "-DFILES=<page.txt>;..." -P check_quotes.cmake
 cmake_minimum_required(VERSION 3.25)
-
-# CMake's expressions match bytes: each quote, three bytes in UTF-8, stands as one
-# control character while the lines are read.
+# CMake's expressions match bytes: each quote, three bytes in UTF-8, stands as one control character.
 string(ASCII 1 opening)
 string(ASCII 2 closing)
 set(report "")
