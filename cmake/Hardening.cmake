@@ -7,9 +7,7 @@ function(puteri2_hardening target)
     if(NOT CMAKE_SYSTEM_NAME STREQUAL "Linux" OR PUTERI2_SANITIZE OR NOT PUTERI2_HARDENING)
         return()
     endif()
-    get_property(languages GLOBAL PROPERTY ENABLED_LANGUAGES)
-    list(REMOVE_ITEM languages NONE)
-    check_pie_supported(LANGUAGES ${languages})
+    check_pie_supported()
     set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
     # Fortifying needs the optimiser. -U first: some compilers define it already.
     target_compile_options(${target} PRIVATE -fstack-protector-strong -fstack-clash-protection -Wformat

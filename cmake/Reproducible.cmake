@@ -17,9 +17,10 @@ endfunction()
 # tarball's, else git's; none in a tree that is neither.
 function(puteri2_source_date_epoch out)
     set(epoch "$ENV{SOURCE_DATE_EPOCH}")
-    include(${PROJECT_SOURCE_DIR}/cmake/SourceDate.cmake)
-    if(epoch STREQUAL "" AND puteri2_archived_commit_time MATCHES "^[0-9]+$")
-        set(epoch ${puteri2_archived_commit_time})
+    # git archive writes its commit's time here (.gitattributes: export-subst); a clone keeps the placeholder.
+    set(archived "$Format:%ct$")
+    if(epoch STREQUAL "" AND archived MATCHES "^[0-9]+$")
+        set(epoch ${archived})
     endif()
     # Only this tree's own repository: an unpacked tarball may lie inside another one.
     find_package(Git QUIET)

@@ -39,17 +39,13 @@ add_custom_target(licence-check
 find_program(CLANG_TIDY NAMES clang-tidy clang-tidy-14 REQUIRED)
 find_program(MINGW_CXX NAMES x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-g++ REQUIRED)
 execute_process(COMMAND ${MINGW_CXX} -xc++ -E -v ${CMAKE_CURRENT_LIST_DIR}/../windows/console.cpp
-    OUTPUT_QUIET ERROR_VARIABLE mingw_search RESULTS_VARIABLE mingw_result)
+    OUTPUT_QUIET ERROR_VARIABLE mingw_search)
 string(REGEX MATCH "search starts here:\n(.*)\nEnd of search list" mingw_search "${mingw_search}")
-string(REPLACE "\n" ";" mingw_search "${CMAKE_MATCH_1}")
-set(mingw_includes "")
-foreach(folder IN LISTS mingw_search)
-    string(STRIP "${folder}" folder)
-    # GCC's own intrinsics headers are not for Clang, which has its own.
-    if(folder MATCHES "/c\\+\\+(/|$)" OR folder MATCHES "mingw32/include$")
-        list(APPEND mingw_includes -isystem ${folder})
-    endif()
-endforeach()
+string(REPLACE "\n" ";" mingw_includes "${CMAKE_MATCH_1}")
+list(TRANSFORM mingw_includes STRIP)
+# GCC's own intrinsics headers are not for Clang, which has its own.
+list(FILTER mingw_includes INCLUDE REGEX "/c\\+\\+(/|$)|mingw32/include$")
+list(TRANSFORM mingw_includes PREPEND -isystem)
 if(NOT mingw_includes)
     message(FATAL_ERROR "${MINGW_CXX} listed no header folders")
 endif()

@@ -13,12 +13,10 @@ endif()
 # The documents: on Windows as text with CR LF beside the program (the guides are man/'s); on
 # Linux in the tarball alone (component tarball), as the .deb has its own.
 if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
-    foreach(document IN ITEMS LICENSE CHANGELOG.md)
-        get_filename_component(name ${document} NAME_WE)
-        configure_file(${document} ${PROJECT_BINARY_DIR}/${name}.txt @ONLY NEWLINE_STYLE CRLF)
-        install(FILES ${PROJECT_BINARY_DIR}/${name}.txt DESTINATION ${puteri2_doc_dir})
-    endforeach()
-    install(FILES ${PROJECT_BINARY_DIR}/NOTICE.txt DESTINATION ${puteri2_doc_dir})
+    configure_file(LICENSE LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
+    configure_file(CHANGELOG.md CHANGELOG.txt @ONLY NEWLINE_STYLE CRLF)
+    install(FILES ${PROJECT_BINARY_DIR}/LICENSE.txt ${PROJECT_BINARY_DIR}/CHANGELOG.txt ${PROJECT_BINARY_DIR}/NOTICE.txt
+        DESTINATION ${puteri2_doc_dir})
 else()
     install(FILES README.md LICENSE CHANGELOG.md DESTINATION ${puteri2_doc_dir} COMPONENT tarball EXCLUDE_FROM_ALL)
 endif()
@@ -82,18 +80,16 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
         set(puteri2_package ${PROJECT_BINARY_DIR}/${name}_${puteri2_debian_architecture}.deb)
         set(puteri2_debian_changes ${work}/${name}_${puteri2_debian_architecture}.changes)
         set(made ${puteri2_package})
-        set(arch_option "")
         string(REGEX REPLACE "^([0-9]+:)?(.*)-[^-]*$" "\\2" upstream_version "${puteri2_debian_version}")
-        if(CMAKE_CROSSCOMPILING)
-            set(arch_option -DARCH=${puteri2_debian_architecture})
-        else()
+        if(NOT CMAKE_CROSSCOMPILING)
             list(APPEND made ${PROJECT_BINARY_DIR}/${name}.dsc ${PROJECT_BINARY_DIR}/${name}.debian.tar.xz
                 ${PROJECT_BINARY_DIR}/puteri2_${upstream_version}.orig.tar.gz)
         endif()
         add_custom_command(OUTPUT ${made} ${puteri2_debian_changes}
             COMMAND ${CMAKE_COMMAND} -DSOURCE_TARBALL=${puteri2_source_tarball} -DWORK=${work}
                 -DUPSTREAM_VERSION=${upstream_version} -DGIT=${GIT_EXECUTABLE} -DCLONE=${PROJECT_SOURCE_DIR}
-                "-DRELEASE_FILES=${made}" -DDPKG_BUILDPACKAGE=${DPKG_BUILDPACKAGE} ${arch_option}
+                "-DRELEASE_FILES=${made}" -DDPKG_BUILDPACKAGE=${DPKG_BUILDPACKAGE}
+                "-DARCH=$<$<BOOL:${CMAKE_CROSSCOMPILING}>:${puteri2_debian_architecture}>"
                 -P ${CMAKE_CURRENT_LIST_DIR}/debian.cmake
             DEPENDS ${puteri2_source_tarball} ${CMAKE_CURRENT_LIST_DIR}/debian.cmake
             COMMENT "Building the Debian packages with dpkg-buildpackage from ${puteri2_source_tarball}"
