@@ -8,11 +8,7 @@
 #     [-DDWARF=<reader;options>] -DNOTICE=<notice or page.html> [-DPAGE=ON: its #notice] -P check_notice.cmake
 cmake_minimum_required(VERSION 3.25)
 if(NINJA)
-    set(records "")
-    foreach(object IN LISTS OBJECTS)
-        file(RELATIVE_PATH object "${BUILD_DIR}" "${object}")
-        list(APPEND records "${object}")
-    endforeach()
+    string(REPLACE "${BUILD_DIR}/" "" records "${OBJECTS}")
     execute_process(COMMAND ${NINJA} -C ${BUILD_DIR} -t deps ${records} OUTPUT_VARIABLE HEADERS
         COMMAND_ERROR_IS_FATAL ANY)
     if(HEADERS MATCHES "deps not found")

@@ -32,19 +32,18 @@ if(DEFINED puteri2_page)
     puteri2_notice_test(package.notice.module ${puteri2_module_notice})
     puteri2_notice_test(package.notice.page ${puteri2_page} PAGE)
 elseif(CMAKE_SYSTEM_NAME STREQUAL "Windows")
-    set(folder ${unpacked})
-    set(packaged_program ${folder}/puteri2.exe)
+    set(packaged_program ${unpacked}/puteri2.exe)
     # Everything the zip holds, at its root; a Windows user opens each with a double-click.
-    set(packaged_documents ${folder}/CITESTE.txt ${folder}/README.txt ${folder}/CHANGELOG.txt ${folder}/LICENSE.txt
-        ${folder}/NOTICE.txt)
-    set(only_documents -DFOLDER=${folder} -DOTHERS=puteri2.exe)
-    puteri2_notice_test(package.notice ${folder}/NOTICE.txt)
+    set(packaged_documents CITESTE.txt README.txt CHANGELOG.txt LICENSE.txt NOTICE.txt)
+    list(TRANSFORM packaged_documents PREPEND ${unpacked}/)
+    set(only_documents -DFOLDER=${unpacked} -DOTHERS=puteri2.exe)
+    puteri2_notice_test(package.notice ${unpacked}/NOTICE.txt)
     set(needs_unpacked package.notice package.line_ends package.manual_quotes)
     set(header_reader -DOBJDUMP=${CMAKE_OBJDUMP})
     add_test(NAME package.line_ends
-        COMMAND ${CMAKE_COMMAND} -DFOLDER=${folder} -P ${CMAKE_CURRENT_LIST_DIR}/check_line_ends.cmake)
+        COMMAND ${CMAKE_COMMAND} -DFOLDER=${unpacked} -P ${CMAKE_CURRENT_LIST_DIR}/check_line_ends.cmake)
     add_test(NAME package.manual_quotes
-        COMMAND ${CMAKE_COMMAND} "-DFILES=${folder}/README.txt;${folder}/CITESTE.txt"
+        COMMAND ${CMAKE_COMMAND} "-DFILES=${unpacked}/README.txt;${unpacked}/CITESTE.txt"
             -P ${CMAKE_CURRENT_LIST_DIR}/check_quotes.cmake)
 elseif(puteri2_debian_missing)
     puteri2_skipped_test(package.debian "no Debian packages: ${puteri2_debian_missing}")
@@ -62,8 +61,7 @@ else()
     # lintian on the .changes and what it names: any tag fails but an override with its reason,
     # or one .ci/lintian-suppressed gives to this machine's Debian release.
     find_program(LINTIAN lintian REQUIRED)
-    file(STRINGS /etc/os-release release REGEX "^VERSION_CODENAME=")
-    string(REPLACE "VERSION_CODENAME=" "" release "${release}")
+    cmake_host_system_information(RESULT release QUERY DISTRIB_VERSION_CODENAME)
     file(STRINGS ${PROJECT_SOURCE_DIR}/.ci/lintian-suppressed suppressed REGEX "^${release} ")
     list(TRANSFORM suppressed REPLACE "^[^ ]+ +([^ ]+) .*$" "\\1")
     list(JOIN suppressed "," suppressed)
@@ -118,10 +116,7 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
     puteri2_unpack_test(package.tarball.unpack ${PROJECT_BINARY_DIR}/${puteri2_tarball_name}.tar.gz
         ${CMAKE_CURRENT_BINARY_DIR}/unpacked-tarball unpacked_tarball
         package.tarball.hardening package.tarball.documents package.tarball.notice)
-    set(tarball_emulator "")
-    if(CMAKE_CROSSCOMPILING_EMULATOR)
-        list(GET CMAKE_CROSSCOMPILING_EMULATOR 0 tarball_emulator)
-    endif()
+    string(REGEX REPLACE ";.*" "" tarball_emulator "${CMAKE_CROSSCOMPILING_EMULATOR}")
 endif()
 
 get_property(package_tests DIRECTORY PROPERTY TESTS)
