@@ -17,10 +17,14 @@ function(puteri2_notice_test name notice)
             -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DBUILD_DIR=${PROJECT_BINARY_DIR} -DNOTICE=${notice} -DPAGE=${ARGV2}
             -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/check_notice.cmake)
 endfunction()
-# puteri2_unpack_test(<test> <package> <folder> <fixture> <tests...>): the setup the tests need.
+# puteri2_unpack_test(<test> <package> <folder> <fixture> <tests...>): the tests' setup, which
+# unpacks the package into a fresh folder, never installing it.
 function(puteri2_unpack_test name package folder fixture)
-    add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} -DPACKAGE=${package} -DDESTINATION=${folder}
-        -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/unpack_package.cmake)
+    add_test(NAME ${name} COMMAND sh -c [[
+        test -f "$1" || { echo "no package at $1: the build has not made it"; exit 1; }
+        rm -rf "$2" && mkdir -p "$2" && cd "$2" || exit
+        case $1 in *.deb) dpkg-deb -x "$1" . ;; *) "$3" -E tar xf "$1" ;; esac
+    ]] unpack ${package} ${folder} ${CMAKE_COMMAND})
     set_tests_properties(${name} PROPERTIES FIXTURES_SETUP ${fixture})
     set_tests_properties(${ARGN} PROPERTIES FIXTURES_REQUIRED ${fixture})
 endfunction()
