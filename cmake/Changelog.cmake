@@ -1,21 +1,13 @@
 # SPDX-FileCopyrightText: 2026 The puteri2 authors
 # SPDX-License-Identifier: MIT
-# CHANGELOG.md's newest entry says which version the tree is and whether it is released:
-# "## x.y.z - Unreleased" while changes wait for x.y.z, "## x.y.z - YYYY-MM-DD" from the
-# commit that releases it. The version is written there alone: project(VERSION) takes
-# x.y.z, and every file name and text takes puteri2_version, which is x.y.z-dev until the
-# release (SemVer's pre-release), so that no build of an unreleased commit carries a
-# released version; debian/changelog spells it x.y.z~dev (docs.debian). The manual pages
-# take the release's date from the entry, or an unreleased commit's own.
-#
+# CHANGELOG.md's newest heading is the version: "## x.y.z - Unreleased" builds x.y.z-dev, so that
+# no unreleased commit carries a released version; "## x.y.z - YYYY-MM-DD" x.y.z, and the manuals' date.
 #   include: puteri2_changelog_version(<version out> <x.y.z out>), puteri2_changelog_date(<out>)
-#   script:  cmake [-DGIT=<git>] -P Changelog.cmake
-#            prints the version; with GIT, fails first if a released entry differs from
-#            its release's, or if HEAD's version is released by another commit
+#   script:  cmake [-DGIT=<git>] -P Changelog.cmake prints the version; with GIT, first fails if a
+#            released entry was rewritten or HEAD's version was released by another commit
 get_filename_component(puteri2_root ${CMAKE_CURRENT_LIST_DIR} DIRECTORY)
 
-# CHANGELOG.md's newest entry: its version, x.y.z, and its date, "Unreleased" until the
-# release; a malformed heading fails, and so does a released entry that lists no change.
+# A malformed heading fails, and so does a released entry that lists no change.
 function(puteri2_newest_entry version_out date_out)
     file(READ ${puteri2_root}/CHANGELOG.md changes)
     string(REGEX MATCH "\n## [^\n]*\n\n(- )?" newest "${changes}")
@@ -53,15 +45,13 @@ function(puteri2_changelog_date date_out)
     set(${date_out} "${date}" PARENT_SCOPE)
 endfunction()
 
-# <out>: what git writes for <arguments...>, run in the clone.
 function(puteri2_git out)
     execute_process(COMMAND ${GIT} -C ${puteri2_root} ${ARGN} OUTPUT_VARIABLE output
         OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
     set(${out} "${output}" PARENT_SCOPE)
 endfunction()
 
-# Reports <file>'s entry <heading>, up to the line that starts with <next>, unless it
-# reads in <now> as in <then>, the file in its release's <commit>.
+# Reports <file>'s entry <heading>, up to the line starting <next>, unless <now> has it as <then>.
 function(puteri2_compare file now then heading next commit)
     foreach(text IN ITEMS now then)
         string(FIND "\n${${text}}" "\n${heading}" at)
@@ -81,10 +71,13 @@ function(puteri2_compare file now then heading next commit)
     endif()
 endfunction()
 
-# Every released entry of CHANGELOG.md, and of debian/changelog for its version, as the
-# commit that released it wrote it: the last before a commit changed CHANGELOG.md's
-# headings again. A released version is HEAD's only in the commit that dated it.
-function(puteri2_check_history)
+if(NOT CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
+    return()
+endif()
+# Each released entry of both changelogs as its release left it: the last commit before
+# CHANGELOG.md's headings changed again. A released version is HEAD's only in the commit that dated it.
+if(GIT)
+    set(report "")
     file(READ ${puteri2_root}/CHANGELOG.md changes)
     file(READ ${puteri2_root}/debian/changelog debian_changes)
     puteri2_newest_entry(newest_version newest_date)
@@ -117,17 +110,9 @@ function(puteri2_check_history)
             puteri2_compare(debian/changelog "${debian_changes}" "${then}" "${entry}" "puteri2 (" ${commit})
         endforeach()
     endforeach()
-    set(report "${report}" PARENT_SCOPE)
-endfunction()
-
-if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
-    if(GIT)
-        set(report "")
-        puteri2_check_history()
-        if(report)
-            message(FATAL_ERROR "${report}")
-        endif()
+    if(report)
+        message(FATAL_ERROR "${report}")
     endif()
-    puteri2_changelog_version(version numeric)
-    execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${version}")
 endif()
+puteri2_changelog_version(version numeric)
+execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${version}")

@@ -1,33 +1,22 @@
 # SPDX-FileCopyrightText: 2026 The puteri2 authors
 # SPDX-License-Identifier: MIT
-# The launcher of the compiles and the link of a program whose notice is made
-# (cmake/Notice.cmake): runs the command that follows "--", then keeps what it read. A
-# link lists with --trace every file and archive member it takes, on its standard output,
-# kept in TRACE; a compile names the headers it read in its dependency file (-MF), which
-# Ninja deletes once read, kept beside the object file (-o) as <object>.headers.
-#
+# Runs the compile or link after "--" and keeps what it read: a link's --trace output in TRACE,
+# a compile's dependency file (-MF), which Ninja deletes once read, as <object (-o)>.headers.
 #   cmake [-DTRACE=<file>] -P Recorder.cmake -- <command...>
 cmake_minimum_required(VERSION 3.25)
-set(command "")
 math(EXPR last "${CMAKE_ARGC} - 1")
 foreach(n RANGE 1 ${last})
-    if(DEFINED command_starts)
+    if(DEFINED command)
         list(APPEND command "${CMAKE_ARGV${n}}")
     elseif(CMAKE_ARGV${n} STREQUAL "--")
-        set(command_starts ${n})
+        set(command "")
     endif()
 endforeach()
 set(output "")
 if(DEFINED TRACE)
     set(output OUTPUT_FILE "${TRACE}")
 endif()
-execute_process(COMMAND ${command} ${output} RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
-    message(FATAL_ERROR "failed (${status}): ${command}")
-endif()
-if(";${command};" MATCHES ";-MF;([^;]+);")
-    set(depfile "${CMAKE_MATCH_1}")
-    if(";${command};" MATCHES ";-o;([^;]+);")
-        file(COPY_FILE "${depfile}" "${CMAKE_MATCH_1}.headers")
-    endif()
+execute_process(COMMAND ${command} ${output} COMMAND_ERROR_IS_FATAL ANY)
+if(";${command};" MATCHES ";-MF;([^;]+);(.*;)?-o;([^;]+);")
+    file(COPY_FILE "${CMAKE_MATCH_1}" "${CMAKE_MATCH_3}.headers")
 endif()

@@ -13,24 +13,20 @@ function(puteri2_reproducible target)
     endif()
 endfunction()
 
-# The time of the commit the tree was built from, for everything the packages stamp with
-# a date: SOURCE_DATE_EPOCH in the environment wins; then the time a source tarball
-# carries; then git's, in a clone. A tree that is neither gets none.
+# The commit's time, for every date a package stamps: SOURCE_DATE_EPOCH, else the source
+# tarball's, else git's; none in a tree that is neither.
 function(puteri2_source_date_epoch out)
     set(epoch "$ENV{SOURCE_DATE_EPOCH}")
-    include(${PROJECT_SOURCE_DIR}/cmake/SourceDate.cmake)
-    if(epoch STREQUAL "" AND puteri2_archived_commit_time MATCHES "^[0-9]+$")
-        set(epoch ${puteri2_archived_commit_time})
+    # git archive writes its commit's time here (.gitattributes: export-subst); a clone keeps the placeholder.
+    set(archived "$Format:%ct$")
+    if(epoch STREQUAL "" AND archived MATCHES "^[0-9]+$")
+        set(epoch ${archived})
     endif()
     # Only this tree's own repository: an unpacked tarball may lie inside another one.
-    if(epoch STREQUAL "" AND EXISTS ${PROJECT_SOURCE_DIR}/.git)
-        find_package(Git QUIET)
-        if(Git_FOUND)
-            execute_process(COMMAND ${GIT_EXECUTABLE} log -1 --format=%ct
-                WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-                OUTPUT_VARIABLE epoch OUTPUT_STRIP_TRAILING_WHITESPACE
-                ERROR_QUIET)
-        endif()
+    find_package(Git QUIET)
+    if(epoch STREQUAL "" AND EXISTS ${PROJECT_SOURCE_DIR}/.git AND Git_FOUND)
+        execute_process(COMMAND ${GIT_EXECUTABLE} -C ${PROJECT_SOURCE_DIR} log -1 --format=%ct
+            OUTPUT_VARIABLE epoch OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
     endif()
     set(${out} "${epoch}" PARENT_SCOPE)
 endfunction()

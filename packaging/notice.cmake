@@ -1,26 +1,14 @@
 # SPDX-FileCopyrightText: 2026 The puteri2 authors
 # SPDX-License-Identifier: MIT
-# What a released program carries of others' code, found from what its build read, as
-# cargo-about finds it from a dependency graph: the headers the compiler's dependency lists
-# name, and the objects and archive members the linker's trace names (kept by
-# cmake/Notice.cmake). dpkg names each file's Debian package, and its source package the
-# component (components.cmake). Of the package's copyright file, the notice takes what
-# covers the files read: in a machine-readable file, for each file's source path, the last
-# paragraph whose Files patterns match it; in one in free form, the part components.cmake
-# names. Then the texts of the licences these name, each once.
-#
-#   cmake -DTRACE=<the link's --trace list> "-DOBJECTS=<object>;..." -DSOURCE_DIR=<dir>
-#         -DBUILD_DIR=<dir> [-DDWARF=<reader;options>] -DOUTPUT=<notice> -DTITLE=<first line>
-#         [-DLICENCE=<file>] [-DCRLF=ON] -P notice.cmake
-# writes the title, the LICENCE, then a section for each component, its lines ending in CR
-# LF with CRLF. The headers are read from each <object>.headers, or from HEADERS where the
-# includer sets it: tests/package/check_notice.cmake includes this file to read the build
-# alike. DWARF names the source of an object's compile unit (objdump, llvm-dwarfdump).
+# The notice of others' code a program carries: for each Debian package whose files its build
+# read (the compiles' dependency lists, the link's --trace), what its copyright file says of
+# those files, then each licence text once. check_notice.cmake includes it to read alike.
+#   cmake -DTRACE=<trace> "-DOBJECTS=<object>;..." -DSOURCE_DIR=<dir> -DBUILD_DIR=<dir>
+#     [-DDWARF=<reader;options>] -DOUTPUT=<notice> -DTITLE=<line> [-DLICENCE=<file>] [-DCRLF=ON] -P notice.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/components.cmake)
 find_program(DPKG_QUERY dpkg-query REQUIRED)
-# Copyright texts, kept apart from CMake's lists, which split at semicolons and group at
-# brackets.
+# Copyright texts hide ; [ ] from CMake's lists, which split at semicolons and group at brackets.
 string(ASCII 1 semicolon)
 string(ASCII 2 open)
 string(ASCII 3 close)
@@ -35,10 +23,8 @@ macro(unescape variable)
     string(REPLACE "${close}" "]" ${variable} "${${variable}}")
 endmacro()
 
-# The files read from outside the project: the headers, absolute paths in the dependency
-# lists; the objects, each a line of the trace, and the archive members, "(archive)member"
-# in GNU ld's trace and "archive(member)" in lld's, kept as the latter (an archive named
-# alone was only opened; a shared library is not carried).
+# The files read from outside the tree: headers; objects and archive members, GNU ld's
+# "(archive)member" kept as lld's "archive(member)" (an archive named alone was only opened).
 if(NOT DEFINED HEADERS)
     foreach(object IN LISTS OBJECTS)
         if(EXISTS "${object}.headers")
@@ -70,7 +56,7 @@ if(linked STREQUAL "")
     message(FATAL_ERROR "${TRACE} names no file from outside the build: is it the link's --trace list?")
 endif()
 
-# The package of each file, and the component of each package, its packages in order.
+# The package of each file; the component of each package, and its packages in order.
 list(REMOVE_DUPLICATES paths)
 execute_process(COMMAND ${DPKG_QUERY} --search ${paths} OUTPUT_VARIABLE owners ERROR_QUIET)
 string(REGEX MATCHALL "[^\n]+" owners "${owners}")
@@ -87,13 +73,13 @@ foreach(file IN LISTS headers linked)
         message(FATAL_ERROR "the build read ${path}, which no Debian package holds: its notices are unknown")
     elseif(NOT DEFINED "component_of_${package}")
         execute_process(COMMAND ${DPKG_QUERY} --show "--showformat=\${Version};\${source:Package};\${source:Version}"
-                ${package}
-            OUTPUT_VARIABLE fields COMMAND_ERROR_IS_FATAL ANY)
+            ${package} OUTPUT_VARIABLE fields COMMAND_ERROR_IS_FATAL ANY)
         list(POP_FRONT fields version source source_version)
         set(pattern "")
         foreach(known IN LISTS components_known)
             if(source MATCHES "^(${known})$")
                 set(pattern "${known}")
+                break()
             endif()
         endforeach()
         if(NOT pattern)
@@ -109,8 +95,7 @@ foreach(file IN LISTS headers linked)
 endforeach()
 list(REMOVE_DUPLICATES components)
 
-# The licence texts of /usr/share/common-licenses that a text points to, by their own name
-# (GPL is GPL-3).
+# The licence texts of /usr/share/common-licenses a text points to, by their own name (GPL is GPL-3).
 function(pointed_licences text out)
     string(REGEX MATCHALL "/usr/share/common-licenses/[A-Za-z0-9.+-]*[A-Za-z0-9+]" paths "${text}")
     set(names "")
@@ -124,9 +109,8 @@ function(pointed_licences text out)
     set(${out} "${names}" PARENT_SCOPE)
 endfunction()
 
-# What in <copyright> covers <files>, read by component <pattern>: appends its blocks of
-# text, escaped, to blocks_<pattern> and the licence texts they name to licences_<pattern>,
-# and sets licences_<file>, the licences that cover each file, for the checks.
+# Appends what in <copyright> covers <files> to blocks_<pattern>, the texts it names to
+# licences_<pattern>; sets licences_<file>, the licences of each file, for check_notice.cmake.
 function(covered copyright pattern files)
     foreach(field FROM TO TEXTS SOURCE DYNAMIC)
         set(${field} "${${pattern}_${field}}")
@@ -136,7 +120,7 @@ function(covered copyright pattern files)
     file(READ "${copyright}" text)
     escape(text)
     if(NOT text MATCHES "^Format: ")
-        # In free form: the part, or the whole file, and the texts it points to and holds.
+        # In free form: the part components.cmake names, or the whole file.
         set(part "${text}")
         if(FROM AND NOT "\n${text}" MATCHES "\n(${FROM}\n.*\n)${TO}[^\n]*\n")
             message(FATAL_ERROR "${copyright} has no part from the line ${FROM} to the line ${TO}")
@@ -161,8 +145,7 @@ function(covered copyright pattern files)
         endif()
         set(blocks "${part}")
     else()
-        # Machine-readable: each file's source paths, its compile unit's, or where its
-        # debugging information names none, those components.cmake maps its path to.
+        # Machine-readable: each file's source path, its compile unit's, else components.cmake's.
         set(sources "")
         foreach(file IN LISTS files)
             string(REGEX MATCH "^[^(]+" path "${file}")
@@ -172,10 +155,7 @@ function(covered copyright pattern files)
                 string(REGEX MATCHALL "[^\n]*file format[^\n]*|DW_AT_name[^\n]*" info "${info}")
                 foreach(line IN LISTS info)
                     if(line MATCHES "^(.*[(/])?([^()/]+)\\)?:[ \t]+file format")
-                        set(key "${path}(${CMAKE_MATCH_2})")
-                        if(NOT path MATCHES "\\.a$")
-                            set(key "${path}")
-                        endif()
+                        string(REGEX REPLACE "^(.+\\.a)$" "\\1(${CMAKE_MATCH_2})" key "${path}")
                     elseif(key AND line MATCHES "[ \"]\\./([^\"]+)")
                         set("unit_${key}" "${CMAKE_MATCH_1}")
                         set(key "")
@@ -202,8 +182,7 @@ function(covered copyright pattern files)
                 string(APPEND sources "\n${source}\n")
             endforeach()
         endforeach()
-        # Each paragraph numbered; the paragraph that covers a source path is the last whose
-        # Files patterns match it (* any text, ? any one character).
+        # The paragraph that covers a source path is the last whose Files patterns match it.
         string(REGEX REPLACE "\n[ \t]*\n[\n \t]*" ";" paragraphs "${text}")
         set(count 0)
         foreach(paragraph IN LISTS paragraphs)
@@ -224,8 +203,7 @@ function(covered copyright pattern files)
                 endforeach()
             endif()
         endforeach()
-        # The covering paragraphs and the licences they name; a licence named alone is
-        # given by a paragraph of its own, or by /usr/share/common-licenses.
+        # A licence named alone has its text in a paragraph of its own or in common-licenses.
         foreach(file IN LISTS files)
             set(file_licences "")
             foreach(source IN LISTS "sources_${file}")
@@ -253,7 +231,6 @@ function(covered copyright pattern files)
             endforeach()
             set("licences_${file}" ${file_licences} PARENT_SCOPE)
         endforeach()
-        # In the file's order.
         foreach(n RANGE 1 ${count})
             if(covers_${n})
                 list(APPEND blocks "${paragraph_${n}}")
@@ -266,7 +243,7 @@ function(covered copyright pattern files)
     set("licences_${pattern}" ${licences_${pattern}} ${licences} PARENT_SCOPE)
 endfunction()
 
-# Each copyright file once for the files of all the component's packages that have it.
+# Each copyright file once, for the files of all the component's packages that share it.
 foreach(pattern IN LISTS components)
     set(copyrights "")
     foreach(package IN LISTS "packages_${pattern}")
@@ -284,7 +261,7 @@ foreach(pattern IN LISTS components)
     list(REMOVE_DUPLICATES "blocks_${pattern}")
 endforeach()
 
-# The licence texts, each once, with those that their own texts point to.
+# The licence texts, each once, with those that they point to in turn.
 set(texts "")
 set(queue "")
 foreach(pattern IN LISTS components)

@@ -1,25 +1,12 @@
 # SPDX-FileCopyrightText: 2026 The puteri2 authors
 # SPDX-License-Identifier: MIT
-# Checks the fields of a .deb that a user and apt rely on: its name, version, section and
-# architecture, and a Depends line worked out from the program (dpkg-shlibdeps names the
-# C library it was linked against), which the oldest systems the README names must
-# satisfy: Ubuntu 22.04 has the C library 2.35, Debian 12 2.36.
-#
+# The .deb's fields that apt relies on, a description, and a libc6 Depends that the oldest systems
+# the README names satisfy (Ubuntu 22.04: 2.35).
 #   cmake -DPACKAGE=<file.deb> -DVERSION=<Debian version> -DARCHITECTURE=<dpkg name> -P check_deb_fields.cmake
 cmake_minimum_required(VERSION 3.25)
-
 find_program(DPKG_DEB dpkg-deb REQUIRED)
-set(expected
-    "Package: puteri2"
-    "Version: ${VERSION}"
-    "Section: utils"
-    "Architecture: ${ARCHITECTURE}")
-execute_process(COMMAND "${DPKG_DEB}" --field "${PACKAGE}"
-    OUTPUT_VARIABLE fields RESULT_VARIABLE status)
-if(NOT status STREQUAL "0")
-    message(FATAL_ERROR "dpkg-deb --field ${PACKAGE} failed: ${status}")
-endif()
-foreach(line IN LISTS expected)
+execute_process(COMMAND "${DPKG_DEB}" --field "${PACKAGE}" OUTPUT_VARIABLE fields COMMAND_ERROR_IS_FATAL ANY)
+foreach(line IN ITEMS "Package: puteri2" "Version: ${VERSION}" "Section: utils" "Architecture: ${ARCHITECTURE}")
     string(FIND "${fields}" "${line}\n" found)
     if(found EQUAL -1)
         message(FATAL_ERROR "${PACKAGE} lacks the field \"${line}\"; its fields:\n${fields}")

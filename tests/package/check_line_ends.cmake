@@ -1,16 +1,12 @@
 # SPDX-FileCopyrightText: 2026 The puteri2 authors
 # SPDX-License-Identifier: MIT
-# Fails unless every line of every .txt file in the folder ends in CR LF, as Windows' own
-# text files do.
-#
+# Every line of every .txt file in the folder ends in CR LF, as Notepad and the rest of Windows expect.
 #   cmake -DFOLDER=<folder> -P check_line_ends.cmake
 cmake_minimum_required(VERSION 3.25)
-
 file(GLOB_RECURSE FILES "${FOLDER}/*.txt")
 if(NOT FILES)
     message(FATAL_ERROR "${FOLDER} holds no .txt file")
 endif()
-
 set(report "")
 foreach(file IN LISTS FILES)
     # In hexadecimal, a byte a pair: a line feed with no carriage return before it.

@@ -1,26 +1,14 @@
 # SPDX-FileCopyrightText: 2026 The puteri2 authors
 # SPDX-License-Identifier: MIT
-# A release file's notice against what the build read and what Debian's copyright files
-# say of it, read as packaging/notice.cmake reads them, but for the headers: these are
-# Ninja's own record of what each compile read (ninja -t deps), not the copies the notice
-# was made from. The notice must name every package read, with its version and source
-# package; hold every paragraph or part that covers a file read, and no other paragraph of
-# a machine-readable copyright file; give the text of every licence that these name, by
-# the copyright files' rules as read here, once, and no other text; and name no host of a
-# package archive. No file that the link took may be under the LGPL, but those of the
-# system's C library that components.cmake names. In a page, the notice is the text of
-# its element #notice.
-#
-#   cmake -DTRACE=<the link's --trace list> "-DOBJECTS=<object>;..." -DSOURCE_DIR=<dir>
-#         -DBUILD_DIR=<dir> [-DDWARF=<reader;options>] [-DNINJA=<ninja>]
-#         -DNOTICE=<notice or page.html> [-DPAGE=ON] -P check_notice.cmake
+# A notice against what the build read, read as notice.cmake reads it but for the headers, taken
+# from Ninja's record (ninja -t deps): every package read, every block that covers a file read and
+# no other paragraph, each licence text named once and no other, no archive's host, and nothing
+# linked under the LGPL but the system C library's files that components.cmake names.
+#   cmake -DTRACE=<trace> "-DOBJECTS=<object>;..." -DSOURCE_DIR=<dir> -DBUILD_DIR=<dir> [-DNINJA=<ninja>]
+#     [-DDWARF=<reader;options>] -DNOTICE=<notice or page.html> [-DPAGE=ON: its #notice] -P check_notice.cmake
 cmake_minimum_required(VERSION 3.25)
 if(NINJA)
-    set(records "")
-    foreach(object IN LISTS OBJECTS)
-        file(RELATIVE_PATH object "${BUILD_DIR}" "${object}")
-        list(APPEND records "${object}")
-    endforeach()
+    string(REPLACE "${BUILD_DIR}/" "" records "${OBJECTS}")
     execute_process(COMMAND ${NINJA} -C ${BUILD_DIR} -t deps ${records} OUTPUT_VARIABLE HEADERS
         COMMAND_ERROR_IS_FATAL ANY)
     if(HEADERS MATCHES "deps not found")
@@ -42,7 +30,6 @@ endif()
 string(REPLACE "\r\n" "\n" notice "${notice}")
 set(report "")
 
-# Every package and every block that covers a file read; no other paragraph.
 set(required_blocks "")
 foreach(pattern IN LISTS components)
     foreach(package IN LISTS "packages_${pattern}")
@@ -74,7 +61,6 @@ foreach(paragraph IN LISTS notice_paragraphs)
     endif()
 endforeach()
 
-# The licence texts: once each, and none that nothing read names.
 string(REGEX MATCHALL "\n-+\nLicence text: [^\n]+" given "${notice}")
 list(TRANSFORM given REPLACE ".*: " "")
 set(names ${given} ${texts})
@@ -91,10 +77,8 @@ foreach(name IN LISTS names)
         string(APPEND report "\n  the text of ${name} once, if anything read names it (it is there ${count} times)")
     endif()
 endforeach()
-# Each licence that a component or a paragraph names, by the rules of components.cmake and
-# of the copyright files, read here apart from those texts: a paragraph's License line
-# names its licences, whose text follows there, or is a paragraph of its own, or is in
-# /usr/share/common-licenses.
+# Each licence a component or paragraph names, read apart from notice.cmake's list: its text follows
+# the License line, or is a paragraph of its own, or in common-licenses.
 foreach(pattern IN LISTS components)
     set(named ${${pattern}_TEXTS})
     list(TRANSFORM named REPLACE "=.*" "")
@@ -113,7 +97,6 @@ foreach(pattern IN LISTS components)
     endforeach()
 endforeach()
 
-# Nothing the link took under the LGPL.
 foreach(file IN LISTS linked)
     string(REGEX MATCH "^[^(]+" path "${file}")
     get_filename_component(name "${path}" NAME)
@@ -124,8 +107,7 @@ foreach(file IN LISTS linked)
         endif()
     endforeach()
 endforeach()
-
-# No web host of a package archive: what a notice offers is beside it in the release.
+# What a notice offers is beside it in the release, on no package archive's host.
 if(notice MATCHES "[a-z.-]*(snapshot|deb|ftp|security|archive)\\.debian\\.org[^\n]*")
     string(APPEND report "\n  no package archive's host: ${CMAKE_MATCH_0}")
 endif()

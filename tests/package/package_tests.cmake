@@ -1,20 +1,10 @@
 # SPDX-FileCopyrightText: 2026 The puteri2 authors
 # SPDX-License-Identifier: MIT
-# Tests of the release files the build made (packaging/Packaging.cmake), all labelled
-# "package". SHA256SUMS must hold every release file's right sum, as sha256sum reads it
-# (the archives' order of members is reprotest's to check: .ci/reproducible). Each package is
-# unpacked into a folder, never installed: its program must pass the table of dialogue
-# cases (tests/CMakeLists.txt) and carry its hardening, and its documents must be there.
-# The .deb must carry the fields apt relies on, both manual pages in it must render
-# without a warning, and lintian must find not a single tag in the .deb, the source
-# package and the .changes. The Linux tarball's program passes the table natively or under
-# qemu with Debian's own arm64 C library, and keeps to its floor of the C library. Every
-# notice must give the notices of everything its program's build read, and no code under
-# the LGPL may be linked in. The WebAssembly release is no package to unpack: its module
-# and page are the very files the web workflow tests.
+# Tests of the release files, labelled package: each package unpacked, never installed, its program
+# run through the dialogue table (tests/CMakeLists.txt), its hardening, documents and notice checked;
+# the .deb's fields, manual pages and lintian; SHA256SUMS. The web release is the web workflow's files.
 
-# puteri2_notice_test(<test> <notice or page> [PAGE]): the notice of a release file
-# against what the build of the program read; PAGE reads it from the page's #notice.
+# puteri2_notice_test(<test> <notice or page> [PAGE]): a notice against what the build read.
 function(puteri2_notice_test name notice)
     get_target_property(trace puteri2 PUTERI2_LINK_TRACE)
     get_target_property(dwarf puteri2 PUTERI2_DWARF)
@@ -27,11 +17,14 @@ function(puteri2_notice_test name notice)
             -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DBUILD_DIR=${PROJECT_BINARY_DIR} -DNOTICE=${notice} -DPAGE=${ARGV2}
             -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/check_notice.cmake)
 endfunction()
-# puteri2_unpack_test(<test> <package> <folder> <fixture>): unpacks it, the fixture's setup;
-# the tests named after it need it.
+# puteri2_unpack_test(<test> <package> <folder> <fixture> <tests...>): the tests' setup, which
+# unpacks the package into a fresh folder, never installing it.
 function(puteri2_unpack_test name package folder fixture)
-    add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} -DPACKAGE=${package} -DDESTINATION=${folder}
-        -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/unpack_package.cmake)
+    add_test(NAME ${name} COMMAND sh -c [[
+        test -f "$1" || { echo "no package at $1: the build has not made it"; exit 1; }
+        rm -rf "$2" && mkdir -p "$2" && cd "$2" || exit
+        case $1 in *.deb) dpkg-deb -x "$1" . ;; *) "$3" -E tar xf "$1" ;; esac
+    ]] unpack ${package} ${folder} ${CMAKE_COMMAND})
     set_tests_properties(${name} PROPERTIES FIXTURES_SETUP ${fixture})
     set_tests_properties(${ARGN} PROPERTIES FIXTURES_REQUIRED ${fixture})
 endfunction()
@@ -43,28 +36,23 @@ if(DEFINED puteri2_page)
     puteri2_notice_test(package.notice.module ${puteri2_module_notice})
     puteri2_notice_test(package.notice.page ${puteri2_page} PAGE)
 elseif(CMAKE_SYSTEM_NAME STREQUAL "Windows")
-    # Every file at the zip's root, puteri2.exe among them.
-    set(folder ${unpacked})
-    set(packaged_program ${folder}/puteri2.exe)
-    # Everything the zip holds: a Windows user opens each with a double-click.
-    set(packaged_documents ${folder}/CITESTE.txt ${folder}/README.txt ${folder}/CHANGELOG.txt ${folder}/LICENSE.txt
-        ${folder}/NOTICE.txt)
-    set(only_documents -DFOLDER=${folder} -DOTHERS=puteri2.exe)
-    puteri2_notice_test(package.notice ${folder}/NOTICE.txt)
+    set(packaged_program ${unpacked}/puteri2.exe)
+    # Everything the zip holds, at its root; a Windows user opens each with a double-click.
+    set(packaged_documents CITESTE.txt README.txt CHANGELOG.txt LICENSE.txt NOTICE.txt)
+    list(TRANSFORM packaged_documents PREPEND ${unpacked}/)
+    set(only_documents -DFOLDER=${unpacked} -DOTHERS=puteri2.exe)
+    puteri2_notice_test(package.notice ${unpacked}/NOTICE.txt)
     set(needs_unpacked package.notice package.line_ends package.manual_quotes)
     set(header_reader -DOBJDUMP=${CMAKE_OBJDUMP})
-    # Every text file in the zip, as Notepad and the rest of Windows expect them.
     add_test(NAME package.line_ends
-        COMMAND ${CMAKE_COMMAND} -DFOLDER=${folder} -P ${CMAKE_CURRENT_LIST_DIR}/check_line_ends.cmake)
+        COMMAND ${CMAKE_COMMAND} -DFOLDER=${unpacked} -P ${CMAKE_CURRENT_LIST_DIR}/check_line_ends.cmake)
     add_test(NAME package.manual_quotes
-        COMMAND ${CMAKE_COMMAND} "-DFILES=${folder}/README.txt;${folder}/CITESTE.txt"
+        COMMAND ${CMAKE_COMMAND} "-DFILES=${unpacked}/README.txt;${unpacked}/CITESTE.txt"
             -P ${CMAKE_CURRENT_LIST_DIR}/check_quotes.cmake)
 elseif(puteri2_debian_missing)
     puteri2_skipped_test(package.debian "no Debian packages: ${puteri2_debian_missing}")
 else()
-    # The .deb as debhelper makes it: Debian's changelog beside the project's, and no other
-    # document but the manual pages; its debugging information records what the compiler
-    # was asked.
+    # The .deb as debhelper makes it: no document but these and the manual pages.
     set(packaged_program ${unpacked}/usr/bin/puteri2)
     set(doc ${unpacked}/usr/share/doc/puteri2)
     set(packaged_documents ${doc}/copyright ${doc}/changelog.Debian.gz ${doc}/changelog.gz)
@@ -74,13 +62,10 @@ else()
     add_test(NAME package.fields
         COMMAND ${CMAKE_COMMAND} -DPACKAGE=${puteri2_package} -DVERSION=${puteri2_debian_version}
             -DARCHITECTURE=${puteri2_debian_architecture} -P ${CMAKE_CURRENT_LIST_DIR}/check_deb_fields.cmake)
-    # Debian's own checks of the .changes, the source package it names (none for a
-    # cross-built .deb) and the .deb, every tag shown: any error, warning, info or pedantic
-    # tag fails, unless the package overrides it with its reason, or .ci/lintian-suppressed
-    # gives it to this machine's Debian release.
+    # lintian on the .changes and what it names: any tag fails but an override with its reason,
+    # or one .ci/lintian-suppressed gives to this machine's Debian release.
     find_program(LINTIAN lintian REQUIRED)
-    file(STRINGS /etc/os-release release REGEX "^VERSION_CODENAME=")
-    string(REPLACE "VERSION_CODENAME=" "" release "${release}")
+    cmake_host_system_information(RESULT release QUERY DISTRIB_VERSION_CODENAME)
     file(STRINGS ${PROJECT_SOURCE_DIR}/.ci/lintian-suppressed suppressed REGEX "^${release} ")
     list(TRANSFORM suppressed REPLACE "^[^ ]+ +([^ ]+) .*$" "\\1")
     list(JOIN suppressed "," suppressed)
@@ -99,17 +84,13 @@ else()
 endif()
 
 # SHA256SUMS, read as a user reads it, names every release file.
-set(release_names "")
-foreach(file IN LISTS puteri2_release_files)
-    get_filename_component(name "${file}" NAME)
-    list(APPEND release_names "${name}")
-endforeach()
 add_test(NAME package.checksums COMMAND sh -c [[
     cd "$1" && shift && sha256sum --check --strict SHA256SUMS || exit
-    for name; do grep -q "^[0-9a-f]\{64\}  $name\$" SHA256SUMS || { echo "SHA256SUMS names no $name"; exit 1; }; done
-]] checksums ${PROJECT_BINARY_DIR} ${release_names})
+    for file; do
+        grep -q "^[0-9a-f]\{64\}  ${file##*/}\$" SHA256SUMS || { echo "SHA256SUMS names no ${file##*/}"; exit 1; }
+    done
+]] checksums ${PROJECT_BINARY_DIR} ${puteri2_release_files})
 
-# The .deb or the zip, unpacked.
 if(DEFINED packaged_program)
     add_test(NAME package.hardening
         COMMAND ${CMAKE_COMMAND} -DPROGRAM=${packaged_program} ${header_reader} ${debug_package}
@@ -121,9 +102,8 @@ if(DEFINED packaged_program)
         package.hardening package.documents ${needs_unpacked})
 endif()
 
-# The Linux tarball, unpacked apart: its program, its hardening and floor, its documents
-# and its notice; under qemu, its program finds Debian's own arm64 C library (libc6:arm64)
-# where an arm64 system keeps it, not the cross compiler's.
+# The Linux tarball, unpacked apart; under qemu its program finds Debian's own arm64 C library
+# (libc6:arm64) where an arm64 system keeps it, not the cross compiler's sysroot.
 if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
     set(tarball_folder ${CMAKE_CURRENT_BINARY_DIR}/unpacked-tarball/${puteri2_tarball_name})
     set(tarball_program ${tarball_folder}/bin/puteri2)
@@ -140,10 +120,7 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
     puteri2_unpack_test(package.tarball.unpack ${PROJECT_BINARY_DIR}/${puteri2_tarball_name}.tar.gz
         ${CMAKE_CURRENT_BINARY_DIR}/unpacked-tarball unpacked_tarball
         package.tarball.hardening package.tarball.documents package.tarball.notice)
-    set(tarball_emulator "")
-    if(CMAKE_CROSSCOMPILING_EMULATOR)
-        list(GET CMAKE_CROSSCOMPILING_EMULATOR 0 tarball_emulator)
-    endif()
+    string(REGEX REPLACE ";.*" "" tarball_emulator "${CMAKE_CROSSCOMPILING_EMULATOR}")
 endif()
 
 get_property(package_tests DIRECTORY PROPERTY TESTS)
