@@ -10,15 +10,6 @@
 
 namespace driver {
 
-std::string about(std::string_view message, char letter)
-{
-    std::string text(message);
-    if (const std::size_t at = text.find("%c"); at != std::string::npos) {
-        text.replace(at, 2, 1, letter);
-    }
-    return text;
-}
-
 std::string powers_line(std::int64_t a, std::int64_t b)
 {
     std::string line;
@@ -38,7 +29,11 @@ outcome answer_powers(std::int64_t a, std::int64_t b, std::string_view newline)
 
 outcome answer_refused(char letter, std::string_view message, std::string_view newline)
 {
-    return {join(shared::prompt_a, letter == 'b' ? shared::prompt_b : ""), join(about(message, letter), newline), 1};
+    std::string text(message);
+    if (const std::size_t at = text.find("%c"); at != std::string::npos) {
+        text.replace(at, 2, 1, letter);  // the bound's letter
+    }
+    return {join(shared::prompt_a, letter == 'b' ? shared::prompt_b : ""), text + std::string(newline), 1};
 }
 
 void check(const outcome& got, const outcome& want, std::string_view input)
@@ -83,18 +78,17 @@ bool chance(std::mt19937_64& rng, int percent)
     return pick(rng, 1, 100) <= percent;
 }
 
-const std::string& one_of(std::mt19937_64& rng, const std::vector<std::string>& samples)
+template <typename Items> auto one_of(std::mt19937_64& rng, const Items& items)
 {
-    return samples[static_cast<std::size_t>(pick(rng, 0, static_cast<int>(samples.size()) - 1))];
+    return items[static_cast<std::size_t>(pick(rng, 0, static_cast<int>(items.size()) - 1))];
 }
 
 // White space of every kind "%d" skips, often none.
 std::string blanks(std::mt19937_64& rng)
 {
-    static constexpr std::string_view kinds = " \t\n\v\f\r";
     std::string text;
     for (int n = chance(rng, 40) ? 0 : pick(rng, 1, 6); n > 0; --n) {
-        text += kinds[static_cast<std::size_t>(pick(rng, 0, static_cast<int>(kinds.size()) - 1))];
+        text += one_of(rng, std::string_view(" \t\n\v\f\r"));
     }
     return text;
 }
@@ -140,9 +134,7 @@ std::string too_large(std::mt19937_64& rng)
 }
 
 // A bound; the upper one stays within a few thousand of the lower one (or below it), so
-// every run ends in milliseconds. Garbage is text where a number should start but does
-// not: never a digit first, and a sign never followed by one; bytes above 127 and NUL are
-// in the mix.
+// every run ends in milliseconds. Garbage never starts with a digit, nor a sign with one.
 token bound(std::mt19937_64& rng, std::optional<std::int64_t> lower)
 {
     static const std::vector<std::string> garbage = {
@@ -198,15 +190,10 @@ std::pair<std::string, outcome> random_case(std::mt19937_64& rng, std::string_vi
     }
     const token b = bound(rng, a.value);
     // Digits must not run into the digits of the bound before.
-    std::string separator = blanks(rng);
-    if (separator.empty() && !b.text.empty() && b.text.front() >= '0' && b.text.front() <= '9') {
-        separator = " ";
-    }
-    input += separator + b.text;
-    if (b.what != kind::number) {
-        return {input + after(rng, b), answer_refused('b', reason(b), newline)};
-    }
-    return {input + after(rng, b), answer_powers(a.value, b.value, newline)};
+    const std::string separator = blanks(rng);
+    input += (separator.empty() && b.text.find_first_of("0123456789") == 0 ? " " : separator) + b.text + after(rng, b);
+    return {input, b.what == kind::number ? answer_powers(a.value, b.value, newline)
+                                          : answer_refused('b', reason(b), newline)};
 }
 
 }  // namespace driver

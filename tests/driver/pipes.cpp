@@ -3,6 +3,7 @@
 // The program under test as a child process, its standard streams on pipes.
 #include "driver.hpp"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,6 +17,17 @@
 #include <tuple>
 
 namespace driver {
+namespace {
+
+void close_fd(int& fd)
+{
+    if (fd >= 0) {
+        ::close(fd);
+    }
+    fd = -1;
+}
+
+}  // namespace
 
 std::string visible(std::string_view text)
 {
@@ -55,16 +67,14 @@ child::child(const std::vector<std::string>& command)
     int in[2];
     int out[2];
     int err[2];
-    if (::pipe(in) != 0 || ::pipe(out) != 0 || ::pipe(err) != 0 || (pid_ = ::fork()) < 0) {
+    if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0 ||
+        (pid_ = ::fork()) < 0) {
         throw failure(std::string("pipe or fork: ") + std::strerror(errno));
     }
     if (pid_ == 0) {
         ::dup2(in[0], 0);
         ::dup2(out[1], 1);
         ::dup2(err[1], 2);
-        for (const int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) {
-            ::close(fd);
-        }
         exec_command(command);
     }
     for (const int fd : {in[0], out[1], err[1]}) {
@@ -77,10 +87,8 @@ child::child(const std::vector<std::string>& command)
 
 child::~child()
 {
-    for (const int fd : {in_, out_, err_}) {
-        if (fd >= 0) {
-            ::close(fd);
-        }
+    for (int* fd : {&in_, &out_, &err_}) {
+        close_fd(*fd);
     }
     if (pid_ > 0) {
         ::kill(pid_, SIGKILL);
@@ -93,9 +101,7 @@ void child::type(std::string_view text) const
     while (!text.empty()) {
         const ssize_t n = ::write(in_, text.data(), text.size());
         if (n < 0 && errno != EINTR) {
-            // The program may rightly stop reading early (refused input); what it wrote is
-            // judged, not this.
-            return;
+            return;  // The program may rightly stop reading early; what it wrote is judged.
         }
         text.remove_prefix(static_cast<std::size_t>(std::max<ssize_t>(n, 0)));
     }
@@ -103,47 +109,60 @@ void child::type(std::string_view text) const
 
 void child::close_input()
 {
-    ::close(in_);
-    in_ = -1;
+    close_fd(in_);
+}
+
+bool child::wait_until(const std::function<bool()>& done, clock_type::duration timeout)
+{
+    const auto deadline = clock_type::now() + timeout;
+    while (!done()) {
+        if (!pump(deadline)) {
+            return done();
+        }
+    }
+    return true;
 }
 
 void child::wait_for(std::string_view text, std::string_view what)
 {
-    const auto deadline = clock_type::now() + step_timeout;
-    while (result_.out.find(text) == std::string::npos) {
-        if (!pump(deadline)) {
-            throw failure(std::string(what) + " did not arrive; standard output so far: " + visible(result_.out) +
-                          ", standard error: " + visible(result_.err));
-        }
+    if (!wait_until([&] { return result_.out.find(text) != std::string::npos; })) {
+        throw failure(std::string(what) + " did not arrive; standard output so far: " + visible(result_.out) +
+                      ", standard error: " + visible(result_.err));
     }
 }
 
 outcome child::finish(clock_type::duration timeout)
 {
-    const auto deadline = clock_type::now() + timeout;
-    while (out_ >= 0 || err_ >= 0) {
-        if (!pump(deadline)) {
-            throw failure("the program did not end; standard output so far: " + visible(result_.out));
-        }
+    if (!wait_until([this] { return ended(); }, timeout)) {
+        throw failure("the program did not end; standard output so far: " + visible(result_.out));
     }
-    int status = 0;
-    while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
-    }
-    pid_ = -1;
-    result_.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    reaped(0);
     return result_;
 }
 
-// Moves whatever the program wrote into the result, closing each output at its end; false
-// once the deadline passed or both outputs ended.
+// Collects the exit status once the program has ended (options: waitpid's).
+bool child::reaped(int options)
+{
+    int status = 0;
+    if (pid_ > 0 && ::waitpid(pid_, &status, options) == pid_) {
+        pid_ = -1;
+        result_.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    return pid_ < 0;
+}
+
+// Moves what the program wrote into the result, closing each output at its end; false once
+// the deadline passed or both outputs ended. Wine may keep a pseudo-terminal open after the
+// program ended: then a quiet poll ends both.
 bool child::pump(clock_type::time_point deadline)
 {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - clock_type::now());
-    if (left.count() <= 0 || (out_ < 0 && err_ < 0)) {
+    if (left.count() <= 0 || ended()) {
         return false;
     }
     pollfd fds[2] = {{out_, POLLIN, 0}, {err_, POLLIN, 0}};
-    if (::poll(fds, 2, static_cast<int>(left.count())) < 0 && errno != EINTR) {
+    const int ready = ::poll(fds, 2, static_cast<int>(std::min<long long>(left.count(), 200)));
+    if (ready < 0 && errno != EINTR) {
         throw failure(std::string("poll: ") + std::strerror(errno));
     }
     for (auto [polled, fd, into] : {std::tuple{fds[0], &out_, &result_.out}, std::tuple{fds[1], &err_, &result_.err}}) {
@@ -155,11 +174,14 @@ bool child::pump(clock_type::time_point deadline)
         if (n > 0) {
             into->append(buffer, static_cast<std::size_t>(n));
         } else if (n == 0 || errno != EINTR) {
-            ::close(*fd);
-            *fd = -1;
+            close_fd(*fd);
         }
     }
-    return true;
+    if (ready == 0 && reaped(WNOHANG)) {
+        close_fd(out_);
+        close_fd(err_);
+    }
+    return !ended();
 }
 
 }  // namespace driver
