@@ -1,10 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The puteri2 authors
 # SPDX-License-Identifier: MIT
-# Checks what a Windows program says of itself, as read back by tests/windows/resources.cpp
-# under the emulator: every string of the version resource as the resource script RC
-# writes it, its numbers, which must carry the project's version, and the manifest, which
-# must run it as the invoking user on Windows 10 and 11.
-#
+# What a Windows program says of itself, as resources.cpp reads it back: every string the
+# resource script RC writes, the version's numbers, and a manifest for Windows 10 and 11.
 #   cmake -DREADER=<resources.exe> -DPROGRAM=<puteri2.exe> [-DEMULATOR=<wine>] -DVERSION=<puteri2_version>
 #         -DRC=<the configured puteri2.rc> -DLIMIT=<seconds> -P check_resources.cmake
 cmake_minimum_required(VERSION 3.25)

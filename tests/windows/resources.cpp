@@ -1,10 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The puteri2 authors
 // SPDX-License-Identifier: MIT
-// Reads back what a .exe says of itself, through the calls Explorer's Details tab uses:
-// the version numbers, each string of the version resource, and the manifest. One
-// "name=value" line each, for tests/windows/check_resources.cmake.
-//
-//   resources <program.exe>
+// Reads back what a .exe says of itself through the calls Explorer's Details tab uses, one
+// "name=value" line each, for check_resources.cmake:   resources <program.exe>
 #include <windows.h>
 
 #include <cstdio>
