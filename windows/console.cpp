@@ -12,18 +12,6 @@
 
 namespace {
 
-// True when standard input and output are both a console and this process is alone in it.
-bool alone_in_own_console() noexcept
-{
-    DWORD mode = 0;
-    if (GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode) == 0 ||
-        GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) == 0) {
-        return false;
-    }
-    DWORD processes[2]{};
-    return GetConsoleProcessList(processes, 2) == 1;
-}
-
 // Opened at the exit, the console's devices are left for Windows to close.
 HANDLE open_console(const wchar_t* name)
 {
@@ -36,8 +24,8 @@ HANDLE open_console(const wchar_t* name)
 void wait_for_enter()
 {
     std::fflush(nullptr);  // atexit handlers run before the C library flushes the streams
-    const HANDLE out = open_console(L"CONOUT$");
-    const HANDLE in = open_console(L"CONIN$");
+    HANDLE out = open_console(L"CONOUT$");
+    HANDLE in = open_console(L"CONIN$");
     if (out == INVALID_HANDLE_VALUE || in == INVALID_HANDLE_VALUE) {
         return;
     }
@@ -60,8 +48,17 @@ void wait_for_enter()
     }
 }
 
-// Decided at the start, while the streams are those the program was given: by the end,
-// standard output has been closed.
-const bool holds_window = alone_in_own_console() && std::atexit(&wait_for_enter) == 0;
+// Decided at the start, while the streams are those the program was given (by the end,
+// standard output has been closed): both a console, and this process alone in it.
+bool hold_window() noexcept
+{
+    DWORD mode = 0;
+    DWORD processes[2]{};
+    return GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode) != 0 &&
+           GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) != 0 && GetConsoleProcessList(processes, 2) == 1 &&
+           std::atexit(&wait_for_enter) == 0;
+}
+
+const bool holds_window = hold_window();
 
 }  // namespace

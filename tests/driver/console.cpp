@@ -32,6 +32,15 @@ std::string expected_screen(const std::string& typed, bool refused, bool by_cmd)
     return by_cmd ? shown : join(shown, "\n", shared::question);
 }
 
+// Fails, showing the screen, unless `done` comes to hold.
+void await(child& console, const std::function<bool()>& done, const std::string& what)
+{
+    if (!console.wait_until(done)) {
+        throw failure(what + " did not come; the screen shows " + visible(console.screen()) +
+                      (console.ended() ? ", and the program has ended" : ""));
+    }
+}
+
 }  // namespace
 
 child::child(const std::vector<std::string>& command, in_terminal /*unused*/)
@@ -79,41 +88,37 @@ void run_console(const std::vector<std::string>& command, bool refused, bool by_
 {
     const std::string typed = refused ? "abc" : "1 10";
     const std::string expected = expected_screen(typed, refused, by_cmd);
+    const int expected_status = refused ? 1 : 0;
     child console(command, in_terminal{});
     const auto shows = [&](std::string_view end) {
         const std::string shown = console.screen();
         return shown.size() >= end.size() && shown.compare(shown.size() - end.size(), end.size(), end) == 0;
     };
     const auto ended = [&] { return console.ended(); };
-    const auto fail = [&](const std::string& what) {
-        return failure(what + "; the screen shows " + visible(console.screen()) +
-                       (console.ended() ? ", and the program has ended" : ""));
-    };
     // Wine's console turns the terminal raw when the program first reads; keys typed before
     // then go to the terminal's own line editing.
-    if (!console.wait_until(
-            [&] { return shows(shared::prompt_a.substr(0, shared::prompt_a.size() - 1)) && console.raw(); })) {
-        throw fail("the prompt for a did not come, or the console never started reading");
-    }
+    const std::string_view prompt = shared::prompt_a.substr(0, shared::prompt_a.size() - 1);
+    await(
+        console, [&] { return shows(prompt) && console.raw(); }, "the prompt for a, and the console reading keys,");
     console.type(typed + "\r\r");
     if (!by_cmd) {
-        if (!console.wait_until([&] { return shows(expected); })) {
-            throw fail("the screen did not come to show " + visible(expected));
-        }
+        await(
+            console, [&] { return shows(expected); }, visible(expected));
         if (console.wait_until(ended, std::chrono::seconds(2))) {
-            throw fail("the program did not wait for Enter (the Enter typed ahead must not answer its question)");
+            throw failure("the program ended without waiting for Enter (the Enter typed ahead must not answer); "
+                          "the screen shows " +
+                          visible(console.screen()));
         }
         console.type("\r");
     }
-    if (!console.wait_until(ended)) {
-        throw fail(by_cmd ? "sharing its console, the program did not end by itself" : "it did not end after Enter");
-    }
+    await(console, ended, by_cmd ? "its end by itself, sharing its console," : "its end after Enter");
     const int status = console.finish().status;
-    if (console.screen() != expected || status != (refused ? 1 : 0)) {
-        throw fail("expected the screen " + visible(expected) + " and exit status " + (refused ? "1" : "0") +
-                   ", got status " + std::to_string(status));
+    const std::string shown = console.screen();
+    if (shown != expected || status != expected_status) {
+        throw failure("the screen shows " + visible(shown) + " and the exit status is " + std::to_string(status) +
+                      "; expected " + visible(expected) + " and " + std::to_string(expected_status));
     }
-    std::fputs((expected + "\n").c_str(), stdout);
+    std::fputs((shown + "\n").c_str(), stdout);
 }
 
 }  // namespace driver

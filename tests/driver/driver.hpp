@@ -69,7 +69,7 @@ struct in_terminal {};
 class child {
   public:
     explicit child(const std::vector<std::string>& command);
-    child(const std::vector<std::string>& command, in_terminal);
+    child(const std::vector<std::string>& command, in_terminal /*unused*/);
     child(const child&) = delete;
     child& operator=(const child&) = delete;
     child(child&&) = delete;
