@@ -41,10 +41,8 @@ void wait_for_enter()
     SetConsoleMode(in, ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT | ENABLE_PROCESSED_INPUT);
     std::array<char, 256> line{};
     DWORD read = 0;
-    while (ReadConsoleA(in, line.data(), static_cast<DWORD>(line.size()), &read, nullptr) != 0 && read > 0) {
-        if (std::string_view(line.data(), read).back() == '\n') {
-            break;
-        }
+    while (ReadConsoleA(in, line.data(), static_cast<DWORD>(line.size()), &read, nullptr) != 0 && read > 0 &&
+           line.at(read - 1) != '\n') {
     }
 }
 

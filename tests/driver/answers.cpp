@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The puteri2 authors
 // SPDX-License-Identifier: MIT
-// What the program must answer: its texts as tests/texts.txt gives them, the powers of two
-// from a table rather than a scan, and random inputs built so that their answer is known.
+// What the program must answer, from its texts and a table of powers, and random inputs
+// built so that their answer is known.
 #include "driver.hpp"
 
 #include <algorithm>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 namespace driver {
@@ -36,35 +37,28 @@ outcome answer_refused(char letter, std::string_view message, std::string_view n
     return {join(shared::prompt_a, letter == 'b' ? shared::prompt_b : ""), text + std::string(newline), 1};
 }
 
-void check(const outcome& got, const outcome& want, std::string_view input)
+void check(const outcome& got, const outcome& want, std::string_view input, const std::string& where)
 {
     std::string report;
-    if (got.out != want.out) {
-        report +=
-            "\n standard output expected " + visible(want.out) + "\n                 actual   " + visible(got.out);
-    }
-    if (got.err != want.err) {
-        report +=
-            "\n standard error  expected " + visible(want.err) + "\n                 actual   " + visible(got.err);
-    }
-    if (got.status != want.status) {
-        report +=
-            "\n exit status     expected " + std::to_string(want.status) + ", actual " + std::to_string(got.status);
+    for (const auto& [what, expected, actual] :
+         {std::tuple{"standard output", want.out, got.out}, std::tuple{"standard error ", want.err, got.err},
+          std::tuple{"exit status    ", std::to_string(want.status), std::to_string(got.status)}}) {
+        if (expected != actual) {
+            report +=
+                join("\n ", what, " expected ", visible(expected), "\n                 actual   ", visible(actual));
+        }
     }
     if (!report.empty()) {
-        throw failure("input " + visible(input) + report);
+        throw failure(where + "input " + visible(input) + report);
     }
 }
 
 namespace {
 
-// The random inputs: each bound is a number, one out of range, text where a number should
-// start, or missing; the answer follows from which.
-enum class kind { number, too_large, garbage, missing };
-
+// A bound of a random input: a number, or what the program must refuse with `refused`.
 struct token {
     std::string text;
-    kind what;
+    std::string_view refused;
     std::int64_t value = 0;
 };
 
@@ -93,8 +87,7 @@ std::string blanks(std::mt19937_64& rng)
     return text;
 }
 
-// Values where faults hide: around 0 and 1, around each power of two, at 2^30 and at the
-// 32-bit limits.
+// Values where faults hide: around 0, 1, each power of two, 2^30 and the 32-bit limits.
 std::int64_t interesting(std::mt19937_64& rng)
 {
     switch (pick(rng, 0, 4)) {
@@ -147,15 +140,15 @@ token bound(std::mt19937_64& rng, std::optional<std::int64_t> lower)
             v = *lower + (chance(rng, 85) ? pick(rng, 0, 3000) : -pick(rng, 1, 100));
         }
         v = std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX);
-        return {spell(rng, v), kind::number, v};
+        return {spell(rng, v), "", v};
     }
     if (roll <= 80) {
-        return {too_large(rng), kind::too_large};
+        return {too_large(rng), shared::out_of_range};
     }
     if (roll <= 92) {
-        return {one_of(rng, garbage), kind::garbage};
+        return {one_of(rng, garbage), shared::not_integer};
     }
-    return {"", kind::missing};
+    return {"", shared::missing};
 }
 
 // After a refused bound the program has stopped and must not read on; after a valid
@@ -163,20 +156,13 @@ token bound(std::mt19937_64& rng, std::optional<std::int64_t> lower)
 std::string after(std::mt19937_64& rng, const token& t)
 {
     static const std::vector<std::string> trailing = {"", "", "\n", " 5\n", "abc\n", ".75", " -3 9 x", "\n\n\n"};
-    switch (t.what) {
-    case kind::number: return one_of(rng, trailing);
-    case kind::missing: return blanks(rng);
-    default: return chance(rng, 50) ? "" : " 12 34\n";
+    if (t.refused.empty()) {
+        return one_of(rng, trailing);
     }
-}
-
-std::string_view reason(const token& t)
-{
-    switch (t.what) {
-    case kind::missing: return shared::missing;
-    case kind::garbage: return shared::not_integer;
-    default: return shared::out_of_range;
+    if (t.refused == shared::missing) {
+        return blanks(rng);
     }
+    return chance(rng, 50) ? "" : " 12 34\n";
 }
 
 }  // namespace
@@ -185,15 +171,15 @@ std::pair<std::string, outcome> random_case(std::mt19937_64& rng, std::string_vi
 {
     const token a = bound(rng, std::nullopt);
     std::string input = blanks(rng) + a.text;
-    if (a.what != kind::number) {
-        return {input + after(rng, a), answer_refused('a', reason(a), newline)};
+    if (!a.refused.empty()) {
+        return {input + after(rng, a), answer_refused('a', a.refused, newline)};
     }
     const token b = bound(rng, a.value);
     // Digits must not run into the digits of the bound before.
     const std::string separator = blanks(rng);
     input += (separator.empty() && b.text.find_first_of("0123456789") == 0 ? " " : separator) + b.text + after(rng, b);
-    return {input, b.what == kind::number ? answer_powers(a.value, b.value, newline)
-                                          : answer_refused('b', reason(b), newline)};
+    return {input,
+            b.refused.empty() ? answer_powers(a.value, b.value, newline) : answer_refused('b', b.refused, newline)};
 }
 
 }  // namespace driver

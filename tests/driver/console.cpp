@@ -4,12 +4,9 @@
 // screen a person sees there: libvterm, not this file, knows what Wine's drawing does.
 #include "driver.hpp"
 
-#include <pty.h>
 #include <termios.h>
-#include <unistd.h>
 #include <vterm.h>
 
-#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -43,21 +40,6 @@ void await(child& console, const std::function<bool()>& done, const std::string&
 
 }  // namespace
 
-child::child(const std::vector<std::string>& command, in_terminal /*unused*/)
-{
-    winsize size{};
-    size.ws_row = rows;
-    size.ws_col = columns;
-    pid_ = ::forkpty(&out_, nullptr, nullptr, &size);
-    if (pid_ < 0) {
-        throw failure(std::string("no pseudo-terminal here: ") + std::strerror(errno));
-    }
-    if (pid_ == 0) {
-        exec_command(command);
-    }
-    in_ = ::dup(out_);
-}
-
 std::string child::screen() const
 {
     const std::unique_ptr<VTerm, decltype(&vterm_free)> vt(vterm_new(rows, columns), &vterm_free);
@@ -67,9 +49,8 @@ std::string child::screen() const
     vterm_input_write(vt.get(), result_.out.data(), result_.out.size());
     std::string shown;
     for (int row = 0; row < rows; ++row) {
-        std::array<char, std::size_t{columns} * 4> line{};
-        std::string text(line.data(),
-                         vterm_screen_get_text(screen, line.data(), line.size(), VTermRect{row, row + 1, 0, columns}));
+        std::string text(std::size_t{columns} * 4, '\0');
+        text.resize(vterm_screen_get_text(screen, text.data(), text.size(), VTermRect{row, row + 1, 0, columns}));
         shown += text.erase(text.find_last_not_of(' ') + 1) + "\n";
     }
     return shown.erase(shown.find_last_not_of('\n') + 1);
@@ -89,7 +70,8 @@ void run_console(const std::vector<std::string>& command, bool refused, bool by_
     const std::string typed = refused ? "abc" : "1 10";
     const std::string expected = expected_screen(typed, refused, by_cmd);
     const int expected_status = refused ? 1 : 0;
-    child console(command, in_terminal{});
+    const winsize size{rows, columns, 0, 0};
+    child console(command, &size);
     const auto shows = [&](std::string_view end) {
         const std::string shown = console.screen();
         return shown.size() >= end.size() && shown.compare(shown.size() - end.size(), end.size(), end) == 0;

@@ -29,10 +29,16 @@ struct options {
 
 // typed: a person reads each prompt, then types the value; standard input stays open, so a
 // prompt held back in a buffer times out. Prints the session as a terminal shows it.
+// same-line: both bounds on one line; the second read takes the waiting number at once.
 void run_typed(const options& opt)
 {
     child program(opt.command);
     program.wait_for(shared::prompt_a, "the prompt for a");
+    if (opt.mode == "same-line") {
+        program.type("7 100\n");
+        check(program.finish(), answer_powers(7, 100, opt.newline), "7 100\\n, standard input left open");
+        return;
+    }
     program.type("1\n");
     program.wait_for(shared::prompt_b, "the prompt for b");
     program.type("10\n");
@@ -41,15 +47,6 @@ void run_typed(const options& opt)
     const std::string session =
         join(shared::prompt_a, "1\n", shared::prompt_b, "10\n", shared::header, "\n", powers_line(1, 10));
     std::fputs(session.c_str(), stdout);
-}
-
-// same-line: both bounds on one line; the second read takes the waiting number at once.
-void run_same_line(const options& opt)
-{
-    child program(opt.command);
-    program.wait_for(shared::prompt_a, "the prompt for a");
-    program.type("7 100\n");
-    check(program.finish(), answer_powers(7, 100, opt.newline), "7 100\\n, standard input left open");
 }
 
 // streaming: in [1, 2^30] the first powers must arrive before 2^30, not all at the end. The
@@ -98,11 +95,7 @@ void run_random(const options& opt)
             std::printf("case %d: Wine ended with status 1 before the program wrote anything; trying once more\n", n);
             got = run(input);
         }
-        try {
-            check(got, want, input);
-        } catch (const failure& e) {
-            throw failure("case " + std::to_string(n) + " of seed " + seed + ": " + e.what());
-        }
+        check(got, want, input, "case " + std::to_string(n) + " of seed " + seed + ": ");
     }
     std::printf("%d random cases passed\n", opt.count);
 }
@@ -141,10 +134,8 @@ int main(int argc, char** argv)
     std::signal(SIGPIPE, SIG_IGN);
     try {
         const options opt = parse(argc, argv);
-        if (opt.mode == "typed") {
+        if (opt.mode == "typed" || opt.mode == "same-line") {
             run_typed(opt);
-        } else if (opt.mode == "same-line") {
-            run_same_line(opt);
         } else if (opt.mode == "streaming") {
             run_streaming(opt);
         } else if (opt.mode == "random") {

@@ -5,6 +5,7 @@
 
 #include "shared.hpp"
 
+#include <sys/ioctl.h>
 #include <sys/types.h>
 
 #include <chrono>
@@ -21,7 +22,6 @@ namespace driver {
 
 using clock_type = std::chrono::steady_clock;
 
-// How long the driver waits for any one answer of the program.
 constexpr auto step_timeout = std::chrono::seconds(shared::limit_run);
 
 // A failed expectation; main prints it and exits 1.
@@ -36,9 +36,6 @@ template <typename... Parts> std::string join(const Parts&... parts)
     return joined;
 }
 
-// The powers 2^0..2^30 in [a, b], each followed by a blank, from the table of powers.
-std::string powers_line(std::int64_t a, std::int64_t b);
-
 // What a run gave, or what it must give.
 struct outcome {
     std::string out;
@@ -46,30 +43,22 @@ struct outcome {
     int status = -1;  // exit status, or 128 + signal
 };
 
-// The answer to bounds the program takes, or to input refused at bound `letter`.
+// answers.cpp: the powers 2^0..2^30 in [a, b], each followed by a blank, from the table of
+// powers; the answer to bounds the program takes, or to input refused at bound `letter`; the
+// comparison of a run with its answer, naming where and the input; a random input and its answer.
+std::string powers_line(std::int64_t a, std::int64_t b);
 outcome answer_powers(std::int64_t a, std::int64_t b, std::string_view newline);
 outcome answer_refused(char letter, std::string_view message, std::string_view newline);
-
-// Compares a run with what it should have given; the message names the input.
-void check(const outcome& got, const outcome& want, std::string_view input);
-
-// A random input and the answer that follows from how it was built.
+void check(const outcome& got, const outcome& want, std::string_view input, const std::string& where = "");
 std::pair<std::string, outcome> random_case(std::mt19937_64& rng, std::string_view newline);
 
 // Shows control characters and the edges of a text, so a missing blank or line break is seen.
 std::string visible(std::string_view text);
 
-// In a child just forked: becomes the program under test, with the default SIGPIPE.
-[[noreturn]] void exec_command(const std::vector<std::string>& command);
-
-// Marks the start of a program in a pseudo-terminal (console.cpp, built where Windows is tested).
-struct in_terminal {};
-
-// The program under test, its standard streams on pipes or on a pseudo-terminal.
+// The program under test, its standard streams on pipes, or on a pseudo-terminal of the size given.
 class child {
   public:
-    explicit child(const std::vector<std::string>& command);
-    child(const std::vector<std::string>& command, in_terminal /*unused*/);
+    explicit child(const std::vector<std::string>& command, const winsize* terminal = nullptr);
     child(const child&) = delete;
     child& operator=(const child&) = delete;
     child(child&&) = delete;
@@ -80,13 +69,12 @@ class child {
     void close_input();
     // Reads the outputs until `done` holds: false after `timeout`, or once nothing more can come.
     bool wait_until(const std::function<bool()>& done, clock_type::duration timeout = step_timeout);
-    // Waits until standard output holds `text`, or fails.
     void wait_for(std::string_view text, std::string_view what);
     [[nodiscard]] const outcome& so_far() const { return result_; }
     [[nodiscard]] bool ended() const { return out_ < 0 && err_ < 0; }
-    // Reads both outputs to their end and collects the exit status.
+    // Reads both outputs to their end, or fails, and collects the exit status.
     outcome finish(clock_type::duration timeout = step_timeout);
-    // In a pseudo-terminal: the screen a person sees, and whether the console reads keys one by one.
+    // In a pseudo-terminal (console.cpp): the screen a person sees, and whether keys are read one by one.
     [[nodiscard]] std::string screen() const;
     [[nodiscard]] bool raw() const;
 

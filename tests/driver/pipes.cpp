@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The puteri2 authors
 // SPDX-License-Identifier: MIT
-// The program under test as a child process, its standard streams on pipes.
+// The program under test as a child process, its standard streams on pipes or a pseudo-terminal.
 #include "driver.hpp"
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pty.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,13 +14,11 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <iterator>
 #include <tuple>
 
 namespace driver {
-namespace {
 
-void close_fd(int& fd)
+static void close_fd(int& fd)
 {
     if (fd >= 0) {
         ::close(fd);
@@ -27,17 +26,13 @@ void close_fd(int& fd)
     fd = -1;
 }
 
-}  // namespace
-
 std::string visible(std::string_view text)
 {
-    static constexpr std::string_view controls = "\n\r\t\v\f";
-    static constexpr std::string_view names = "nrtvf";
     std::string shown = "[";
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
-        if (const std::size_t at = controls.find(c); at != std::string_view::npos) {
-            shown += {'\\', names[at]};
+        if (const std::size_t at = std::string_view("\n\r\t\v\f").find(c); at != std::string_view::npos) {
+            shown += {'\\', "nrtvf"[at]};
         } else if (byte < 0x20 || byte >= 0x7f) {
             char code[8];
             std::snprintf(code, sizeof code, "\\x%02x", static_cast<unsigned>(byte));
@@ -49,33 +44,42 @@ std::string visible(std::string_view text)
     return shown + "]";
 }
 
-void exec_command(const std::vector<std::string>& command)
+// In the child just forked: becomes the program under test, with the default SIGPIPE.
+[[noreturn]] static void exec_command(const std::vector<std::string>& command)
 {
     std::signal(SIGPIPE, SIG_DFL);
     std::vector<std::string> args = command;
-    std::vector<char*> argv;
-    argv.reserve(args.size() + 1);
-    std::transform(args.begin(), args.end(), std::back_inserter(argv), [](std::string& arg) { return arg.data(); });
-    argv.push_back(nullptr);
+    std::vector<char*> argv(args.size() + 1, nullptr);
+    std::transform(args.begin(), args.end(), argv.begin(), [](std::string& arg) { return arg.data(); });
     ::execvp(argv[0], argv.data());
     std::fprintf(stderr, "exec %s: %s\n", argv[0], std::strerror(errno));
     ::_exit(127);
 }
 
-child::child(const std::vector<std::string>& command)
+child::child(const std::vector<std::string>& command, const winsize* terminal)
 {
     int in[2];
     int out[2];
     int err[2];
-    if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0 ||
-        (pid_ = ::fork()) < 0) {
-        throw failure(std::string("pipe or fork: ") + std::strerror(errno));
+    if (terminal != nullptr) {
+        pid_ = ::forkpty(&out_, nullptr, nullptr, terminal);
+    } else if (::pipe2(in, O_CLOEXEC) == 0 && ::pipe2(out, O_CLOEXEC) == 0 && ::pipe2(err, O_CLOEXEC) == 0) {
+        pid_ = ::fork();
+    }
+    if (pid_ < 0) {
+        throw failure(std::string("starting the program: ") + std::strerror(errno));
     }
     if (pid_ == 0) {
-        ::dup2(in[0], 0);
-        ::dup2(out[1], 1);
-        ::dup2(err[1], 2);
+        if (terminal == nullptr) {
+            ::dup2(in[0], 0);
+            ::dup2(out[1], 1);
+            ::dup2(err[1], 2);
+        }
         exec_command(command);
+    }
+    if (terminal != nullptr) {
+        in_ = ::dup(out_);
+        return;
     }
     for (const int fd : {in[0], out[1], err[1]}) {
         ::close(fd);
@@ -98,13 +102,8 @@ child::~child()
 
 void child::type(std::string_view text) const
 {
-    while (!text.empty()) {
-        const ssize_t n = ::write(in_, text.data(), text.size());
-        if (n < 0 && errno != EINTR) {
-            return;  // The program may rightly stop reading early; what it wrote is judged.
-        }
-        text.remove_prefix(static_cast<std::size_t>(std::max<ssize_t>(n, 0)));
-    }
+    // Small, so written whole; the program may rightly stop reading early: what it wrote is judged.
+    [[maybe_unused]] const ssize_t written = ::write(in_, text.data(), text.size());
 }
 
 void child::close_input()
@@ -115,12 +114,9 @@ void child::close_input()
 bool child::wait_until(const std::function<bool()>& done, clock_type::duration timeout)
 {
     const auto deadline = clock_type::now() + timeout;
-    while (!done()) {
-        if (!pump(deadline)) {
-            return done();
-        }
+    while (!done() && pump(deadline)) {
     }
-    return true;
+    return done();
 }
 
 void child::wait_for(std::string_view text, std::string_view what)
@@ -152,8 +148,8 @@ bool child::reaped(int options)
 }
 
 // Moves what the program wrote into the result, closing each output at its end; false once
-// the deadline passed or both outputs ended. Wine may keep a pseudo-terminal open after the
-// program ended: then a quiet poll ends both.
+// the deadline passed or both ended. A quiet poll after the program's end ends both too, as
+// Wine may keep a pseudo-terminal open.
 bool child::pump(clock_type::time_point deadline)
 {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - clock_type::now());
@@ -166,7 +162,7 @@ bool child::pump(clock_type::time_point deadline)
         throw failure(std::string("poll: ") + std::strerror(errno));
     }
     for (auto [polled, fd, into] : {std::tuple{fds[0], &out_, &result_.out}, std::tuple{fds[1], &err_, &result_.err}}) {
-        if (*fd < 0 || (polled.revents & (POLLIN | POLLHUP | POLLERR)) == 0) {
+        if ((polled.revents & (POLLIN | POLLHUP | POLLERR)) == 0) {
             continue;
         }
         char buffer[4096];
