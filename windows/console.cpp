@@ -12,20 +12,18 @@
 
 namespace {
 
-// Opened at the exit, the console's devices are left for Windows to close.
-HANDLE open_console(const wchar_t* name)
-{
-    return CreateFileW(name, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                       0, nullptr);
-}
-
 // Asks for Enter on a line of its own and waits for it; what was typed before does not answer.
 // The console reads a line at a time, so only Enter ends the wait (Ctrl-Z too, once Enter follows).
 void wait_for_enter()
 {
     std::fflush(nullptr);  // atexit handlers run before the C library flushes the streams
-    HANDLE out = open_console(L"CONOUT$");
-    HANDLE in = open_console(L"CONIN$");
+    // Opened at the exit, the console's devices are left for Windows to close.
+    const auto open_device = [](const wchar_t* name) {
+        return CreateFileW(name, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                           OPEN_EXISTING, 0, nullptr);
+    };
+    HANDLE out = open_device(L"CONOUT$");
+    HANDLE in = open_device(L"CONIN$");
     if (out == INVALID_HANDLE_VALUE || in == INVALID_HANDLE_VALUE) {
         return;
     }

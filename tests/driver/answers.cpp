@@ -116,8 +116,8 @@ std::string spell(std::mt19937_64& rng, std::int64_t value)
 std::string too_large(std::mt19937_64& rng)
 {
     if (chance(rng, 50)) {
-        return chance(rng, 50) ? ("+" + std::to_string(std::int64_t{INT32_MAX} + pick(rng, 1, 1000)))
-                               : std::to_string(std::int64_t{INT32_MIN} - pick(rng, 1, 1000));
+        return spell(rng, chance(rng, 50) ? INT32_MAX + std::int64_t{pick(rng, 1, 1000)}
+                                          : INT32_MIN - std::int64_t{pick(rng, 1, 1000)});
     }
     std::string digits(1, static_cast<char>('1' + pick(rng, 0, 8)));
     for (int n = pick(rng, 10, 40); n > 0; --n) {
@@ -159,10 +159,7 @@ std::string after(std::mt19937_64& rng, const token& t)
     if (t.refused.empty()) {
         return one_of(rng, trailing);
     }
-    if (t.refused == shared::missing) {
-        return blanks(rng);
-    }
-    return chance(rng, 50) ? "" : " 12 34\n";
+    return t.refused == shared::missing ? blanks(rng) : chance(rng, 50) ? "" : " 12 34\n";
 }
 
 }  // namespace

@@ -29,11 +29,17 @@ std::string expected_screen(const std::string& typed, bool refused, bool by_cmd)
     return by_cmd ? shown : join(shown, "\n", shared::question);
 }
 
-// Fails, showing the screen, unless `done` comes to hold.
-void await(child& console, const std::function<bool()>& done, const std::string& what)
+// Waits until the screen ends with `end`, with `reading` also until keys are read one by one.
+void await(child& console, std::string_view end, bool reading = false)
 {
-    if (!console.wait_until(done)) {
-        throw failure(what + " did not come; the screen shows " + visible(console.screen()) +
+    const auto shows = [&] {
+        const std::string shown = console.screen();
+        return shown.size() >= end.size() && shown.compare(shown.size() - end.size(), end.size(), end) == 0 &&
+               (!reading || console.raw());
+    };
+    if (!console.wait_until(shows)) {
+        throw failure("the screen did not come to show " + visible(end) + (reading ? ", keys read one by one" : "") +
+                      "; it shows " + visible(console.screen()) +
                       (console.ended() ? ", and the program has ended" : ""));
     }
 }
@@ -72,28 +78,23 @@ void run_console(const std::vector<std::string>& command, bool refused, bool by_
     const int expected_status = refused ? 1 : 0;
     const winsize size{rows, columns, 0, 0};
     child console(command, &size);
-    const auto shows = [&](std::string_view end) {
-        const std::string shown = console.screen();
-        return shown.size() >= end.size() && shown.compare(shown.size() - end.size(), end.size(), end) == 0;
-    };
-    const auto ended = [&] { return console.ended(); };
     // Wine's console turns the terminal raw when the program first reads; keys typed before
     // then go to the terminal's own line editing.
-    const std::string_view prompt = shared::prompt_a.substr(0, shared::prompt_a.size() - 1);
-    await(
-        console, [&] { return shows(prompt) && console.raw(); }, "the prompt for a, and the console reading keys,");
+    await(console, shared::prompt_a.substr(0, shared::prompt_a.size() - 1), true);
     console.type(typed + "\r\r");
+    const auto ended = [&] { return console.ended(); };
     if (!by_cmd) {
-        await(
-            console, [&] { return shows(expected); }, visible(expected));
+        await(console, expected);
         if (console.wait_until(ended, std::chrono::seconds(2))) {
-            throw failure("the program ended without waiting for Enter (the Enter typed ahead must not answer); "
-                          "the screen shows " +
-                          visible(console.screen()));
+            throw failure("the program ended without waiting for Enter (the Enter typed ahead must not answer)");
         }
         console.type("\r");
     }
-    await(console, ended, by_cmd ? "its end by itself, sharing its console," : "its end after Enter");
+    if (!console.wait_until(ended)) {
+        throw failure(std::string(by_cmd ? "sharing its console, the program did not end by itself"
+                                         : "the program did not end after Enter") +
+                      "; the screen shows " + visible(console.screen()));
+    }
     const int status = console.finish().status;
     const std::string shown = console.screen();
     if (shown != expected || status != expected_status) {

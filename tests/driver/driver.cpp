@@ -105,8 +105,7 @@ options parse(int argc, char** argv)
     const std::vector<std::string> args(argv + std::min(argc, 1), argv + argc);
     const auto end = std::find(args.begin(), args.end(), "--");
     if (args.empty() || end == args.end() || end + 1 == args.end()) {
-        throw failure("usage: puteri2-driver typed|same-line|streaming|random|console [--crlf] [--refused] "
-                      "[--shared] [--count N] -- <command...>");
+        throw failure("usage: puteri2-driver <mode> [<option>...] -- <command...> (driver.cpp's head)");
     }
     options opt;
     opt.mode = args.front();

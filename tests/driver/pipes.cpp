@@ -15,16 +15,9 @@
 #include <cstdio>
 #include <cstring>
 #include <tuple>
+#include <utility>
 
 namespace driver {
-
-static void close_fd(int& fd)
-{
-    if (fd >= 0) {
-        ::close(fd);
-    }
-    fd = -1;
-}
 
 std::string visible(std::string_view text)
 {
@@ -42,18 +35,6 @@ std::string visible(std::string_view text)
         }
     }
     return shown + "]";
-}
-
-// In the child just forked: becomes the program under test, with the default SIGPIPE.
-[[noreturn]] static void exec_command(const std::vector<std::string>& command)
-{
-    std::signal(SIGPIPE, SIG_DFL);
-    std::vector<std::string> args = command;
-    std::vector<char*> argv(args.size() + 1, nullptr);
-    std::transform(args.begin(), args.end(), argv.begin(), [](std::string& arg) { return arg.data(); });
-    ::execvp(argv[0], argv.data());
-    std::fprintf(stderr, "exec %s: %s\n", argv[0], std::strerror(errno));
-    ::_exit(127);
 }
 
 child::child(const std::vector<std::string>& command, const winsize* terminal)
@@ -75,7 +56,13 @@ child::child(const std::vector<std::string>& command, const winsize* terminal)
             ::dup2(out[1], 1);
             ::dup2(err[1], 2);
         }
-        exec_command(command);
+        std::signal(SIGPIPE, SIG_DFL);  // the driver's own is ignored
+        std::vector<std::string> args = command;
+        std::vector<char*> argv(args.size() + 1, nullptr);
+        std::transform(args.begin(), args.end(), argv.begin(), [](std::string& arg) { return arg.data(); });
+        ::execvp(argv[0], argv.data());
+        std::fprintf(stderr, "exec %s: %s\n", argv[0], std::strerror(errno));
+        ::_exit(127);
     }
     if (terminal != nullptr) {
         in_ = ::dup(out_);
@@ -91,8 +78,8 @@ child::child(const std::vector<std::string>& command, const winsize* terminal)
 
 child::~child()
 {
-    for (int* fd : {&in_, &out_, &err_}) {
-        close_fd(*fd);
+    for (const int fd : {in_, out_, err_}) {
+        ::close(fd);  // nothing where it is -1
     }
     if (pid_ > 0) {
         ::kill(pid_, SIGKILL);
@@ -108,7 +95,7 @@ void child::type(std::string_view text) const
 
 void child::close_input()
 {
-    close_fd(in_);
+    ::close(std::exchange(in_, -1));
 }
 
 bool child::wait_until(const std::function<bool()>& done, clock_type::duration timeout)
@@ -170,12 +157,12 @@ bool child::pump(clock_type::time_point deadline)
         if (n > 0) {
             into->append(buffer, static_cast<std::size_t>(n));
         } else if (n == 0 || errno != EINTR) {
-            close_fd(*fd);
+            ::close(std::exchange(*fd, -1));
         }
     }
     if (ready == 0 && reaped(WNOHANG)) {
-        close_fd(out_);
-        close_fd(err_);
+        ::close(std::exchange(out_, -1));
+        ::close(std::exchange(err_, -1));
     }
     return !ended();
 }

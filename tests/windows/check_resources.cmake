@@ -14,12 +14,8 @@ if(NOT status STREQUAL "0")
     message(FATAL_ERROR "reading the resources of ${PROGRAM} failed (${status}): ${errors}")
 endif()
 
-set(expected
-    "FILEVERSION=${numbers}.0"
-    "PRODUCTVERSION=${numbers}.0"
-    "Translation=041804b0"
-    "FileVersion=${VERSION}"
-    "ProductVersion=${VERSION}"
+set(expected "FILEVERSION=${numbers}.0" "PRODUCTVERSION=${numbers}.0" "Translation=041804b0"
+    "FileVersion=${VERSION}" "ProductVersion=${VERSION}"
     "Manifest=.*<requestedExecutionLevel level=\"asInvoker\" uiAccess=\"false\"/>"
     # Windows 10 and 11 share one identifier.
     "Manifest=.*<supportedOS Id=\"{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}\"/>"
