@@ -14,8 +14,7 @@ namespace driver {
 std::string powers_line(std::int64_t a, std::int64_t b)
 {
     std::string line;
-    for (int n = 0; n <= 30; ++n) {
-        const std::int64_t p = std::int64_t{1} << n;
+    for (std::int64_t p = 1; p <= std::int64_t{1} << 30; p *= 2) {
         if (a <= p && p <= b) {
             line += std::to_string(p) + " ";
         }
@@ -31,9 +30,7 @@ outcome answer_powers(std::int64_t a, std::int64_t b, std::string_view newline)
 outcome answer_refused(char letter, std::string_view message, std::string_view newline)
 {
     std::string text(message);
-    if (const std::size_t at = text.find("%c"); at != std::string::npos) {
-        text.replace(at, 2, 1, letter);  // the bound's letter
-    }
+    text.replace(text.find("%c"), 2, 1, letter);  // every refusal names its bound
     return {join(shared::prompt_a, letter == 'b' ? shared::prompt_b : ""), text + std::string(newline), 1};
 }
 

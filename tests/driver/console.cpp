@@ -7,9 +7,7 @@
 #include <termios.h>
 #include <vterm.h>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 
 namespace driver {
@@ -65,17 +63,13 @@ std::string child::screen() const
 bool child::raw() const
 {
     termios mode{};
-    if (::tcgetattr(in_, &mode) != 0) {
-        throw failure(std::string("reading the terminal's mode: ") + std::strerror(errno));
-    }
-    return (mode.c_lflag & ICANON) == 0;
+    return ::tcgetattr(in_, &mode) == 0 && (mode.c_lflag & ICANON) == 0;
 }
 
 void run_console(const std::vector<std::string>& command, bool refused, bool by_cmd)
 {
     const std::string typed = refused ? "abc" : "1 10";
     const std::string expected = expected_screen(typed, refused, by_cmd);
-    const int expected_status = refused ? 1 : 0;
     const winsize size{rows, columns, 0, 0};
     child console(command, &size);
     // Wine's console turns the terminal raw when the program first reads; keys typed before
@@ -97,9 +91,9 @@ void run_console(const std::vector<std::string>& command, bool refused, bool by_
     }
     const int status = console.finish().status;
     const std::string shown = console.screen();
-    if (shown != expected || status != expected_status) {
+    if (shown != expected || status != (refused ? 1 : 0)) {
         throw failure("the screen shows " + visible(shown) + " and the exit status is " + std::to_string(status) +
-                      "; expected " + visible(expected) + " and " + std::to_string(expected_status));
+                      "; expected " + visible(expected) + " and " + (refused ? "1" : "0"));
     }
     std::fputs((shown + "\n").c_str(), stdout);
 }

@@ -44,9 +44,9 @@ void run_typed(const options& opt)
     program.type("10\n");
     check(program.finish(), answer_powers(1, 10, opt.newline),
           "1\\n (after the prompt for a), 10\\n (after the prompt for b)");
-    const std::string session =
-        join(shared::prompt_a, "1\n", shared::prompt_b, "10\n", shared::header, "\n", powers_line(1, 10));
-    std::fputs(session.c_str(), stdout);
+    std::fputs(
+        join(shared::prompt_a, "1\n", shared::prompt_b, "10\n", shared::header, "\n", powers_line(1, 10)).c_str(),
+        stdout);
 }
 
 // streaming: in [1, 2^30] the first powers must arrive before 2^30, not all at the end. The

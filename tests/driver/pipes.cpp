@@ -21,15 +21,16 @@ namespace driver {
 
 std::string visible(std::string_view text)
 {
+    static constexpr std::string_view controls = "\n\r\t\v\f";
+    static constexpr std::string_view names = "nrtvf";
+    static constexpr std::string_view hex = "0123456789abcdef";
     std::string shown = "[";
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
-        if (const std::size_t at = std::string_view("\n\r\t\v\f").find(c); at != std::string_view::npos) {
-            shown += {'\\', "nrtvf"[at]};
+        if (const std::size_t at = controls.find(c); at != std::string_view::npos) {
+            shown += {'\\', names[at]};
         } else if (byte < 0x20 || byte >= 0x7f) {
-            char code[8];
-            std::snprintf(code, sizeof code, "\\x%02x", static_cast<unsigned>(byte));
-            shown += code;
+            shown += {'\\', 'x', hex[byte / 16], hex[byte % 16]};
         } else {
             shown += c;
         }
@@ -39,9 +40,9 @@ std::string visible(std::string_view text)
 
 child::child(const std::vector<std::string>& command, const winsize* terminal)
 {
-    int in[2];
-    int out[2];
-    int err[2];
+    int in[2] = {-1, -1};
+    int out[2] = {-1, -1};
+    int err[2] = {-1, -1};
     if (terminal != nullptr) {
         pid_ = ::forkpty(&out_, nullptr, nullptr, terminal);
     } else if (::pipe2(in, O_CLOEXEC) == 0 && ::pipe2(out, O_CLOEXEC) == 0 && ::pipe2(err, O_CLOEXEC) == 0) {
