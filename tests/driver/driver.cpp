@@ -42,11 +42,10 @@ void run_typed(const options& opt)
     program.type("1\n");
     program.wait_for(shared::prompt_b, "the prompt for b");
     program.type("10\n");
-    check(program.finish(), answer_powers(1, 10, opt.newline),
-          "1\\n (after the prompt for a), 10\\n (after the prompt for b)");
-    std::fputs(
-        join(shared::prompt_a, "1\n", shared::prompt_b, "10\n", shared::header, "\n", powers_line(1, 10)).c_str(),
-        stdout);
+    check(program.finish(), answer_powers(1, 10, opt.newline), "1\\n and 10\\n, each after its prompt");
+    const std::string session =
+        join(shared::prompt_a, "1\n", shared::prompt_b, "10\n", shared::header, "\n", powers_line(1, 10));
+    std::fputs(session.c_str(), stdout);
 }
 
 // streaming: in [1, 2^30] the first powers must arrive before 2^30, not all at the end. The
@@ -66,8 +65,7 @@ void run_streaming(const options& opt)
     if (program.so_far().out.find("1073741824 ") != std::string::npos) {
         throw failure("the first powers arrived only together with the last one: " + visible(program.so_far().out));
     }
-    check(program.finish(limit), answer_powers(1, 1073741824, opt.newline),
-          "1 1073741824\\n, standard input left open");
+    check(program.finish(limit), answer_powers(1, 1073741824, opt.newline), "1 1073741824\\n, input left open");
 }
 
 // random: many random inputs, drawn from PUTERI2_SEED or the clock, which is printed first.

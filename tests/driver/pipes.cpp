@@ -44,7 +44,7 @@ child::child(const std::vector<std::string>& command, const winsize* terminal)
     int out[2] = {-1, -1};
     int err[2] = {-1, -1};
     if (terminal != nullptr) {
-        pid_ = ::forkpty(&out_, nullptr, nullptr, terminal);
+        pid_ = ::forkpty(&out[0], nullptr, nullptr, terminal);
     } else if (::pipe2(in, O_CLOEXEC) == 0 && ::pipe2(out, O_CLOEXEC) == 0 && ::pipe2(err, O_CLOEXEC) == 0) {
         pid_ = ::fork();
     }
@@ -65,14 +65,10 @@ child::child(const std::vector<std::string>& command, const winsize* terminal)
         std::fprintf(stderr, "exec %s: %s\n", argv[0], std::strerror(errno));
         ::_exit(127);
     }
-    if (terminal != nullptr) {
-        in_ = ::dup(out_);
-        return;
-    }
     for (const int fd : {in[0], out[1], err[1]}) {
-        ::close(fd);
+        ::close(fd);  // nothing where it is -1
     }
-    in_ = in[1];
+    in_ = terminal != nullptr ? ::dup(out[0]) : in[1];
     out_ = out[0];
     err_ = err[0];
 }

@@ -17,7 +17,6 @@ endif()
 set(expected "FILEVERSION=${numbers}.0" "PRODUCTVERSION=${numbers}.0" "Translation=041804b0"
     "FileVersion=${VERSION}" "ProductVersion=${VERSION}"
     "Manifest=.*<requestedExecutionLevel level=\"asInvoker\" uiAccess=\"false\"/>"
-    # Windows 10 and 11 share one identifier.
     "Manifest=.*<supportedOS Id=\"{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}\"/>"
     "Manifest=.*<assemblyIdentity [^>]*version=\"${numbers}\\.0\"")
 # Each string as the script writes it: VALUE "<name>", "<text>".
