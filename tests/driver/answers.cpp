@@ -1,29 +1,20 @@
 // SPDX-FileCopyrightText: 2026 The puteri2 authors
 // SPDX-License-Identifier: MIT
-// What the program must answer: its texts as tests/texts.txt gives them, the powers of two
-// from a table rather than a scan, and random inputs built so that their answer is known.
+// What the program must answer, from its texts and a table of powers, and random inputs
+// built so that their answer is known.
 #include "driver.hpp"
 
 #include <algorithm>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 namespace driver {
 
-std::string about(std::string_view message, char letter)
-{
-    std::string text(message);
-    if (const std::size_t at = text.find("%c"); at != std::string::npos) {
-        text.replace(at, 2, 1, letter);
-    }
-    return text;
-}
-
 std::string powers_line(std::int64_t a, std::int64_t b)
 {
     std::string line;
-    for (int n = 0; n <= 30; ++n) {
-        const std::int64_t p = std::int64_t{1} << n;
+    for (std::int64_t p = 1; p <= std::int64_t{1} << 30; p *= 2) {
         if (a <= p && p <= b) {
             line += std::to_string(p) + " ";
         }
@@ -38,38 +29,33 @@ outcome answer_powers(std::int64_t a, std::int64_t b, std::string_view newline)
 
 outcome answer_refused(char letter, std::string_view message, std::string_view newline)
 {
-    return {join(shared::prompt_a, letter == 'b' ? shared::prompt_b : ""), join(about(message, letter), newline), 1};
+    std::string text(message);
+    text.replace(text.find("%c"), 2, 1, letter);  // every refusal names its bound
+    return {join(shared::prompt_a, letter == 'b' ? shared::prompt_b : ""), text + std::string(newline), 1};
 }
 
-void check(const outcome& got, const outcome& want, std::string_view input)
+void check(const outcome& got, const outcome& want, std::string_view input, const std::string& where)
 {
     std::string report;
-    if (got.out != want.out) {
-        report +=
-            "\n standard output expected " + visible(want.out) + "\n                 actual   " + visible(got.out);
-    }
-    if (got.err != want.err) {
-        report +=
-            "\n standard error  expected " + visible(want.err) + "\n                 actual   " + visible(got.err);
-    }
-    if (got.status != want.status) {
-        report +=
-            "\n exit status     expected " + std::to_string(want.status) + ", actual " + std::to_string(got.status);
+    for (const auto& [what, expected, actual] :
+         {std::tuple{"standard output", want.out, got.out}, std::tuple{"standard error ", want.err, got.err},
+          std::tuple{"exit status    ", std::to_string(want.status), std::to_string(got.status)}}) {
+        if (expected != actual) {
+            report +=
+                join("\n ", what, " expected ", visible(expected), "\n                 actual   ", visible(actual));
+        }
     }
     if (!report.empty()) {
-        throw failure("input " + visible(input) + report);
+        throw failure(where + "input " + visible(input) + report);
     }
 }
 
 namespace {
 
-// The random inputs: each bound is a number, one out of range, text where a number should
-// start, or missing; the answer follows from which.
-enum class kind { number, too_large, garbage, missing };
-
+// A bound of a random input: a number, or what the program must refuse with `refused`.
 struct token {
     std::string text;
-    kind what;
+    std::string_view refused;
     std::int64_t value = 0;
 };
 
@@ -83,24 +69,22 @@ bool chance(std::mt19937_64& rng, int percent)
     return pick(rng, 1, 100) <= percent;
 }
 
-const std::string& one_of(std::mt19937_64& rng, const std::vector<std::string>& samples)
+template <typename Items> auto one_of(std::mt19937_64& rng, const Items& items)
 {
-    return samples[static_cast<std::size_t>(pick(rng, 0, static_cast<int>(samples.size()) - 1))];
+    return items[static_cast<std::size_t>(pick(rng, 0, static_cast<int>(items.size()) - 1))];
 }
 
 // White space of every kind "%d" skips, often none.
 std::string blanks(std::mt19937_64& rng)
 {
-    static constexpr std::string_view kinds = " \t\n\v\f\r";
     std::string text;
     for (int n = chance(rng, 40) ? 0 : pick(rng, 1, 6); n > 0; --n) {
-        text += kinds[static_cast<std::size_t>(pick(rng, 0, static_cast<int>(kinds.size()) - 1))];
+        text += one_of(rng, std::string_view(" \t\n\v\f\r"));
     }
     return text;
 }
 
-// Values where faults hide: around 0 and 1, around each power of two, at 2^30 and at the
-// 32-bit limits.
+// Values where faults hide: around 0, 1, each power of two, 2^30 and the 32-bit limits.
 std::int64_t interesting(std::mt19937_64& rng)
 {
     switch (pick(rng, 0, 4)) {
@@ -129,8 +113,8 @@ std::string spell(std::mt19937_64& rng, std::int64_t value)
 std::string too_large(std::mt19937_64& rng)
 {
     if (chance(rng, 50)) {
-        return chance(rng, 50) ? ("+" + std::to_string(std::int64_t{INT32_MAX} + pick(rng, 1, 1000)))
-                               : std::to_string(std::int64_t{INT32_MIN} - pick(rng, 1, 1000));
+        return spell(rng, chance(rng, 50) ? INT32_MAX + std::int64_t{pick(rng, 1, 1000)}
+                                          : INT32_MIN - std::int64_t{pick(rng, 1, 1000)});
     }
     std::string digits(1, static_cast<char>('1' + pick(rng, 0, 8)));
     for (int n = pick(rng, 10, 40); n > 0; --n) {
@@ -140,9 +124,7 @@ std::string too_large(std::mt19937_64& rng)
 }
 
 // A bound; the upper one stays within a few thousand of the lower one (or below it), so
-// every run ends in milliseconds. Garbage is text where a number should start but does
-// not: never a digit first, and a sign never followed by one; bytes above 127 and NUL are
-// in the mix.
+// every run ends in milliseconds. Garbage never starts with a digit, nor a sign with one.
 token bound(std::mt19937_64& rng, std::optional<std::int64_t> lower)
 {
     static const std::vector<std::string> garbage = {
@@ -155,15 +137,15 @@ token bound(std::mt19937_64& rng, std::optional<std::int64_t> lower)
             v = *lower + (chance(rng, 85) ? pick(rng, 0, 3000) : -pick(rng, 1, 100));
         }
         v = std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX);
-        return {spell(rng, v), kind::number, v};
+        return {spell(rng, v), "", v};
     }
     if (roll <= 80) {
-        return {too_large(rng), kind::too_large};
+        return {too_large(rng), shared::out_of_range};
     }
     if (roll <= 92) {
-        return {one_of(rng, garbage), kind::garbage};
+        return {one_of(rng, garbage), shared::not_integer};
     }
-    return {"", kind::missing};
+    return {"", shared::missing};
 }
 
 // After a refused bound the program has stopped and must not read on; after a valid
@@ -171,20 +153,10 @@ token bound(std::mt19937_64& rng, std::optional<std::int64_t> lower)
 std::string after(std::mt19937_64& rng, const token& t)
 {
     static const std::vector<std::string> trailing = {"", "", "\n", " 5\n", "abc\n", ".75", " -3 9 x", "\n\n\n"};
-    switch (t.what) {
-    case kind::number: return one_of(rng, trailing);
-    case kind::missing: return blanks(rng);
-    default: return chance(rng, 50) ? "" : " 12 34\n";
+    if (t.refused.empty()) {
+        return one_of(rng, trailing);
     }
-}
-
-std::string_view reason(const token& t)
-{
-    switch (t.what) {
-    case kind::missing: return shared::missing;
-    case kind::garbage: return shared::not_integer;
-    default: return shared::out_of_range;
-    }
+    return t.refused == shared::missing ? blanks(rng) : chance(rng, 50) ? "" : " 12 34\n";
 }
 
 }  // namespace
@@ -193,20 +165,15 @@ std::pair<std::string, outcome> random_case(std::mt19937_64& rng, std::string_vi
 {
     const token a = bound(rng, std::nullopt);
     std::string input = blanks(rng) + a.text;
-    if (a.what != kind::number) {
-        return {input + after(rng, a), answer_refused('a', reason(a), newline)};
+    if (!a.refused.empty()) {
+        return {input + after(rng, a), answer_refused('a', a.refused, newline)};
     }
     const token b = bound(rng, a.value);
     // Digits must not run into the digits of the bound before.
-    std::string separator = blanks(rng);
-    if (separator.empty() && !b.text.empty() && b.text.front() >= '0' && b.text.front() <= '9') {
-        separator = " ";
-    }
-    input += separator + b.text;
-    if (b.what != kind::number) {
-        return {input + after(rng, b), answer_refused('b', reason(b), newline)};
-    }
-    return {input + after(rng, b), answer_powers(a.value, b.value, newline)};
+    const std::string separator = blanks(rng);
+    input += (separator.empty() && b.text.find_first_of("0123456789") == 0 ? " " : separator) + b.text + after(rng, b);
+    return {input,
+            b.refused.empty() ? answer_powers(a.value, b.value, newline) : answer_refused('b', b.refused, newline)};
 }
 
 }  // namespace driver

@@ -1,19 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The puteri2 authors
 // SPDX-License-Identifier: MIT
-// Drives puteri2 through pipes, for what a table of fixed inputs cannot show: that each
-// prompt arrives before the program waits for its value, that each power arrives while
-// the scan goes on, and that many random inputs get the answer computed independently of
-// the program's scan. Where the Windows program is tested, the console mode runs it in a
-// pseudo-terminal, where Wine gives it a console, and reads the screen a person would see.
-// Its parts: pipes.cpp runs the program, answers.cpp knows what it must answer and makes
-// the random inputs, console.cpp is the console harness.
-//
+// Drives puteri2 for what a table of fixed inputs cannot show; each mode's function says what.
 //   puteri2-driver typed|same-line|streaming [--crlf] -- <command...>
 //   puteri2-driver random [--crlf] [--count N] -- <command...>        (PUTERI2_SEED=N gives the seed)
 //   puteri2-driver console [--refused] [--shared] -- <command...>
-//
-// <command...> is the program, after its emulator if it has one. --crlf expects the line
-// breaks of a Windows text-mode stream. Each mode's function says what it checks.
+// <command...> is the program after its emulator; --crlf expects a Windows text stream's CR LF.
 #include "driver.hpp"
 
 #include <algorithm>
@@ -36,39 +27,29 @@ struct options {
     std::vector<std::string> command;
 };
 
-// typed: a person at the console reads each prompt, then types the value and Enter.
-// Standard input stays open, so a prompt held back in a buffer shows as a timeout, not a
-// pass. The session is printed as a console shows it, where the terminal echoes what is typed.
+// typed: a person reads each prompt, then types the value; standard input stays open, so a
+// prompt held back in a buffer times out. Prints the session as a terminal shows it.
+// same-line: both bounds on one line; the second read takes the waiting number at once.
 void run_typed(const options& opt)
 {
     child program(opt.command);
     program.wait_for(shared::prompt_a, "the prompt for a");
+    if (opt.mode == "same-line") {
+        program.type("7 100\n");
+        check(program.finish(), answer_powers(7, 100, opt.newline), "7 100\\n, standard input left open");
+        return;
+    }
     program.type("1\n");
     program.wait_for(shared::prompt_b, "the prompt for b");
     program.type("10\n");
-    check(program.finish(), answer_powers(1, 10, opt.newline),
-          "1\\n (after the prompt for a), 10\\n (after the prompt for b)");
+    check(program.finish(), answer_powers(1, 10, opt.newline), "1\\n and 10\\n, each after its prompt");
     const std::string session =
         join(shared::prompt_a, "1\n", shared::prompt_b, "10\n", shared::header, "\n", powers_line(1, 10));
     std::fputs(session.c_str(), stdout);
 }
 
-// same-line: both bounds on one line; the second prompt still appears, and the second read
-// takes the waiting number without waiting for another line.
-void run_same_line(const options& opt)
-{
-    child program(opt.command);
-    program.wait_for(shared::prompt_a, "the prompt for a");
-    program.type("7 100\n");
-    check(program.finish(), answer_powers(7, 100, opt.newline), "7 100\\n, standard input left open");
-}
-
-// streaming: the scan of [1, 2^30] finds 1, 2, 4 and 8 among its first candidates and 2^30
-// after 2^30 of them. A program that passes each power on when it finds it lets them arrive
-// while 2^30 has not; one that holds its output back until the end delivers all at once,
-// and the first powers arrive only with the last. Nothing is timed but the deadlines; the
-// whole scan's follows the machine (tests/limits.cmake): the same program first scans the
-// first 1/wide_share of the candidates.
+// streaming: in [1, 2^30] the first powers must arrive before 2^30, not all at the end. The
+// whole scan's deadline follows the machine (tests/limits.cmake), timed on a share of it.
 void run_streaming(const options& opt)
 {
     const auto start = clock_type::now();
@@ -81,15 +62,13 @@ void run_streaming(const options& opt)
     child program(opt.command);
     program.type("1 1073741824\n");
     program.wait_for(join(shared::header, opt.newline, powers_line(1, 8)), "the first powers, 1 2 4 8,");
-    if (program.output_so_far().find("1073741824 ") != std::string::npos) {
-        throw failure("the first powers arrived only together with the last one: " + visible(program.output_so_far()));
+    if (program.so_far().out.find("1073741824 ") != std::string::npos) {
+        throw failure("the first powers arrived only together with the last one: " + visible(program.so_far().out));
     }
-    check(program.finish(limit), answer_powers(1, 1073741824, opt.newline),
-          "1 1073741824\\n, standard input left open");
+    check(program.finish(limit), answer_powers(1, 1073741824, opt.newline), "1 1073741824\\n, input left open");
 }
 
-// random: many random inputs. The seed is PUTERI2_SEED's, else the clock's, and is printed
-// first: the same seed draws the same inputs in the same order again.
+// random: many random inputs, drawn from PUTERI2_SEED or the clock, which is printed first.
 void run_random(const options& opt)
 {
     const char* given = std::getenv("PUTERI2_SEED");
@@ -98,9 +77,8 @@ void run_random(const options& opt)
     std::printf("seed %s: PUTERI2_SEED=%s runs these inputs again\n", seed.c_str(), seed.c_str());
     std::fflush(stdout);
     std::mt19937_64 rng(std::stoull(seed));
-    // The program writes its first prompt, or a message, before anything else, so a run
-    // with neither and status 1 never reached it: under load, Wine now and then ends so,
-    // silently, before the program starts. That start alone is tried once more.
+    // A silent status 1 never reached the program's first write: Wine under load now and
+    // then ends so before the program starts, and that start alone is tried again.
     const bool under_wine = opt.command.front().find("wine") != std::string::npos;
     const auto run = [&](const std::string& input) {
         child program(opt.command);
@@ -115,11 +93,7 @@ void run_random(const options& opt)
             std::printf("case %d: Wine ended with status 1 before the program wrote anything; trying once more\n", n);
             got = run(input);
         }
-        try {
-            check(got, want, input);
-        } catch (const failure& e) {
-            throw failure("case " + std::to_string(n) + " of seed " + seed + ": " + e.what());
-        }
+        check(got, want, input, "case " + std::to_string(n) + " of seed " + seed + ": ");
     }
     std::printf("%d random cases passed\n", opt.count);
 }
@@ -129,22 +103,20 @@ options parse(int argc, char** argv)
     const std::vector<std::string> args(argv + std::min(argc, 1), argv + argc);
     const auto end = std::find(args.begin(), args.end(), "--");
     if (args.empty() || end == args.end() || end + 1 == args.end()) {
-        throw failure("usage: puteri2-driver typed|same-line|streaming|random|console [--crlf] [--refused] "
-                      "[--shared] [--count N] -- <command...>");
+        throw failure("usage: puteri2-driver <mode> [<option>...] -- <command...> (driver.cpp's head)");
     }
     options opt;
     opt.mode = args.front();
     opt.command.assign(end + 1, args.end());
     for (auto arg = args.begin() + 1; arg != end; ++arg) {
-        const auto value = [&] { return arg + 1 != end ? *++arg : throw failure(*arg + " needs a value"); };
         if (*arg == "--crlf") {
             opt.newline = "\r\n";
         } else if (*arg == "--refused") {
             opt.refused = true;
         } else if (*arg == "--shared") {
             opt.shared = true;
-        } else if (*arg == "--count") {
-            opt.count = std::stoi(value());
+        } else if (*arg == "--count" && arg + 1 != end) {
+            opt.count = std::stoi(*++arg);
         } else {
             throw failure("unknown argument " + *arg);
         }
@@ -159,10 +131,8 @@ int main(int argc, char** argv)
     std::signal(SIGPIPE, SIG_IGN);
     try {
         const options opt = parse(argc, argv);
-        if (opt.mode == "typed") {
+        if (opt.mode == "typed" || opt.mode == "same-line") {
             run_typed(opt);
-        } else if (opt.mode == "same-line") {
-            run_same_line(opt);
         } else if (opt.mode == "streaming") {
             run_streaming(opt);
         } else if (opt.mode == "random") {

@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The puteri2 authors
 // SPDX-License-Identifier: MIT
-// The program under test as a child process, its standard streams on pipes.
+// The program under test as a child process, its standard streams on pipes or a pseudo-terminal.
 #include "driver.hpp"
 
+#include <fcntl.h>
 #include <poll.h>
+#include <pty.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,8 +14,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <iterator>
 #include <tuple>
+#include <utility>
 
 namespace driver {
 
@@ -21,15 +23,14 @@ std::string visible(std::string_view text)
 {
     static constexpr std::string_view controls = "\n\r\t\v\f";
     static constexpr std::string_view names = "nrtvf";
+    static constexpr std::string_view hex = "0123456789abcdef";
     std::string shown = "[";
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
         if (const std::size_t at = controls.find(c); at != std::string_view::npos) {
             shown += {'\\', names[at]};
         } else if (byte < 0x20 || byte >= 0x7f) {
-            char code[8];
-            std::snprintf(code, sizeof code, "\\x%02x", static_cast<unsigned>(byte));
-            shown += code;
+            shown += {'\\', 'x', hex[byte / 16], hex[byte % 16]};
         } else {
             shown += c;
         }
@@ -37,40 +38,37 @@ std::string visible(std::string_view text)
     return shown + "]";
 }
 
-void exec_command(const std::vector<std::string>& command)
+child::child(const std::vector<std::string>& command, const winsize* terminal)
 {
-    std::signal(SIGPIPE, SIG_DFL);
-    std::vector<std::string> args = command;
-    std::vector<char*> argv;
-    argv.reserve(args.size() + 1);
-    std::transform(args.begin(), args.end(), std::back_inserter(argv), [](std::string& arg) { return arg.data(); });
-    argv.push_back(nullptr);
-    ::execvp(argv[0], argv.data());
-    std::fprintf(stderr, "exec %s: %s\n", argv[0], std::strerror(errno));
-    ::_exit(127);
-}
-
-child::child(const std::vector<std::string>& command)
-{
-    int in[2];
-    int out[2];
-    int err[2];
-    if (::pipe(in) != 0 || ::pipe(out) != 0 || ::pipe(err) != 0 || (pid_ = ::fork()) < 0) {
-        throw failure(std::string("pipe or fork: ") + std::strerror(errno));
+    int in[2] = {-1, -1};
+    int out[2] = {-1, -1};
+    int err[2] = {-1, -1};
+    if (terminal != nullptr) {
+        pid_ = ::forkpty(&out[0], nullptr, nullptr, terminal);
+    } else if (::pipe2(in, O_CLOEXEC) == 0 && ::pipe2(out, O_CLOEXEC) == 0 && ::pipe2(err, O_CLOEXEC) == 0) {
+        pid_ = ::fork();
+    }
+    if (pid_ < 0) {
+        throw failure(std::string("starting the program: ") + std::strerror(errno));
     }
     if (pid_ == 0) {
-        ::dup2(in[0], 0);
-        ::dup2(out[1], 1);
-        ::dup2(err[1], 2);
-        for (const int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) {
-            ::close(fd);
+        if (terminal == nullptr) {
+            ::dup2(in[0], 0);
+            ::dup2(out[1], 1);
+            ::dup2(err[1], 2);
         }
-        exec_command(command);
+        std::signal(SIGPIPE, SIG_DFL);  // the driver's own is ignored
+        std::vector<std::string> args = command;
+        std::vector<char*> argv(args.size() + 1, nullptr);
+        std::transform(args.begin(), args.end(), argv.begin(), [](std::string& arg) { return arg.data(); });
+        ::execvp(argv[0], argv.data());
+        std::fprintf(stderr, "exec %s: %s\n", argv[0], std::strerror(errno));
+        ::_exit(127);
     }
     for (const int fd : {in[0], out[1], err[1]}) {
-        ::close(fd);
+        ::close(fd);  // nothing where it is -1
     }
-    in_ = in[1];
+    in_ = terminal != nullptr ? ::dup(out[0]) : in[1];
     out_ = out[0];
     err_ = err[0];
 }
@@ -78,9 +76,7 @@ child::child(const std::vector<std::string>& command)
 child::~child()
 {
     for (const int fd : {in_, out_, err_}) {
-        if (fd >= 0) {
-            ::close(fd);
-        }
+        ::close(fd);  // nothing where it is -1
     }
     if (pid_ > 0) {
         ::kill(pid_, SIGKILL);
@@ -90,64 +86,67 @@ child::~child()
 
 void child::type(std::string_view text) const
 {
-    while (!text.empty()) {
-        const ssize_t n = ::write(in_, text.data(), text.size());
-        if (n < 0 && errno != EINTR) {
-            // The program may rightly stop reading early (refused input); what it wrote is
-            // judged, not this.
-            return;
-        }
-        text.remove_prefix(static_cast<std::size_t>(std::max<ssize_t>(n, 0)));
-    }
+    // Small, so written whole; the program may rightly stop reading early: what it wrote is judged.
+    [[maybe_unused]] const ssize_t written = ::write(in_, text.data(), text.size());
 }
 
 void child::close_input()
 {
-    ::close(in_);
-    in_ = -1;
+    ::close(std::exchange(in_, -1));
+}
+
+bool child::wait_until(const std::function<bool()>& done, clock_type::duration timeout)
+{
+    const auto deadline = clock_type::now() + timeout;
+    while (!done() && pump(deadline)) {
+    }
+    return done();
 }
 
 void child::wait_for(std::string_view text, std::string_view what)
 {
-    const auto deadline = clock_type::now() + step_timeout;
-    while (result_.out.find(text) == std::string::npos) {
-        if (!pump(deadline)) {
-            throw failure(std::string(what) + " did not arrive; standard output so far: " + visible(result_.out) +
-                          ", standard error: " + visible(result_.err));
-        }
+    if (!wait_until([&] { return result_.out.find(text) != std::string::npos; })) {
+        throw failure(std::string(what) + " did not arrive; standard output so far: " + visible(result_.out) +
+                      ", standard error: " + visible(result_.err));
     }
 }
 
 outcome child::finish(clock_type::duration timeout)
 {
-    const auto deadline = clock_type::now() + timeout;
-    while (out_ >= 0 || err_ >= 0) {
-        if (!pump(deadline)) {
-            throw failure("the program did not end; standard output so far: " + visible(result_.out));
-        }
+    if (!wait_until([this] { return ended(); }, timeout)) {
+        throw failure("the program did not end; standard output so far: " + visible(result_.out));
     }
-    int status = 0;
-    while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
-    }
-    pid_ = -1;
-    result_.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    reaped(0);
     return result_;
 }
 
-// Moves whatever the program wrote into the result, closing each output at its end; false
-// once the deadline passed or both outputs ended.
+// Collects the exit status once the program has ended (options: waitpid's).
+bool child::reaped(int options)
+{
+    int status = 0;
+    if (pid_ > 0 && ::waitpid(pid_, &status, options) == pid_) {
+        pid_ = -1;
+        result_.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    return pid_ < 0;
+}
+
+// Moves what the program wrote into the result, closing each output at its end; false once
+// the deadline passed or both ended. A quiet poll after the program's end ends both too, as
+// Wine may keep a pseudo-terminal open.
 bool child::pump(clock_type::time_point deadline)
 {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - clock_type::now());
-    if (left.count() <= 0 || (out_ < 0 && err_ < 0)) {
+    if (left.count() <= 0 || ended()) {
         return false;
     }
     pollfd fds[2] = {{out_, POLLIN, 0}, {err_, POLLIN, 0}};
-    if (::poll(fds, 2, static_cast<int>(left.count())) < 0 && errno != EINTR) {
+    const int ready = ::poll(fds, 2, static_cast<int>(std::min<long long>(left.count(), 200)));
+    if (ready < 0 && errno != EINTR) {
         throw failure(std::string("poll: ") + std::strerror(errno));
     }
     for (auto [polled, fd, into] : {std::tuple{fds[0], &out_, &result_.out}, std::tuple{fds[1], &err_, &result_.err}}) {
-        if (*fd < 0 || (polled.revents & (POLLIN | POLLHUP | POLLERR)) == 0) {
+        if ((polled.revents & (POLLIN | POLLHUP | POLLERR)) == 0) {
             continue;
         }
         char buffer[4096];
@@ -155,11 +154,14 @@ bool child::pump(clock_type::time_point deadline)
         if (n > 0) {
             into->append(buffer, static_cast<std::size_t>(n));
         } else if (n == 0 || errno != EINTR) {
-            ::close(*fd);
-            *fd = -1;
+            ::close(std::exchange(*fd, -1));
         }
     }
-    return true;
+    if (ready == 0 && reaped(WNOHANG)) {
+        ::close(std::exchange(out_, -1));
+        ::close(std::exchange(err_, -1));
+    }
+    return !ended();
 }
 
 }  // namespace driver

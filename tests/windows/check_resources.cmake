@@ -1,10 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The puteri2 authors
 # SPDX-License-Identifier: MIT
-# Checks what a Windows program says of itself, as read back by tests/windows/resources.cpp
-# under the emulator: every string of the version resource as the resource script RC
-# writes it, its numbers, which must carry the project's version, and the manifest, which
-# must run it as the invoking user on Windows 10 and 11.
-#
+# What a Windows program says of itself, as resources.cpp reads it back: every string the
+# resource script RC writes, the version's numbers, and a manifest for Windows 10 and 11.
 #   cmake -DREADER=<resources.exe> -DPROGRAM=<puteri2.exe> [-DEMULATOR=<wine>] -DVERSION=<puteri2_version>
 #         -DRC=<the configured puteri2.rc> -DLIMIT=<seconds> -P check_resources.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -17,14 +14,9 @@ if(NOT status STREQUAL "0")
     message(FATAL_ERROR "reading the resources of ${PROGRAM} failed (${status}): ${errors}")
 endif()
 
-set(expected
-    "FILEVERSION=${numbers}.0"
-    "PRODUCTVERSION=${numbers}.0"
-    "Translation=041804b0"
-    "FileVersion=${VERSION}"
-    "ProductVersion=${VERSION}"
+set(expected "FILEVERSION=${numbers}.0" "PRODUCTVERSION=${numbers}.0" "Translation=041804b0"
+    "FileVersion=${VERSION}" "ProductVersion=${VERSION}"
     "Manifest=.*<requestedExecutionLevel level=\"asInvoker\" uiAccess=\"false\"/>"
-    # Windows 10 and 11 share one identifier.
     "Manifest=.*<supportedOS Id=\"{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}\"/>"
     "Manifest=.*<assemblyIdentity [^>]*version=\"${numbers}\\.0\"")
 # Each string as the script writes it: VALUE "<name>", "<text>".
@@ -32,13 +24,9 @@ file(STRINGS "${RC}" values REGEX "^ *VALUE \"[A-Za-z]+\", \"")
 if(values STREQUAL "")
     message(FATAL_ERROR "${RC} gives no string of the version resource")
 endif()
-foreach(value IN LISTS values)
-    string(REGEX REPLACE "^ *VALUE \"([A-Za-z]+)\", \"([^\"]*)\".*$" "\\1=\\2" value "${value}")
-    string(REGEX REPLACE "[][()\\.*+?^$|{}]" "\\\\\\0" value "${value}")
-    list(APPEND expected "${value}")
-endforeach()
-set(report "")
-foreach(line IN LISTS expected)
+list(TRANSFORM values REPLACE "^ *VALUE \"([A-Za-z]+)\", \"([^\"]*)\".*$" "\\1=\\2")
+list(TRANSFORM values REPLACE "[][()\\.*+?^$|{}]" "\\\\\\0")
+foreach(line IN LISTS expected values)
     if(NOT read MATCHES "(^|\n)${line}")
         string(APPEND report "  missing: ${line}\n")
     endif()

@@ -1,34 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The puteri2 authors
 // SPDX-License-Identifier: MIT
-// Reads back what a .exe says of itself, through the calls Explorer's Details tab uses:
-// the version numbers, each string of the version resource, and the manifest. One
-// "name=value" line each, for tests/windows/check_resources.cmake.
-//
-//   resources <program.exe>
+// Reads back what a .exe says of itself through the calls Explorer's Details tab uses, one
+// "name=value" line each, for check_resources.cmake:   resources <program.exe>
 #include <windows.h>
 
 #include <cstdio>
 #include <string>
+#include <tuple>
 #include <vector>
-
-namespace {
-
-std::string narrow(const wchar_t* text)
-{
-    std::string ascii;
-    for (; *text != L'\0'; ++text) {
-        ascii += *text < 0x80 ? static_cast<char>(*text) : '?';
-    }
-    return ascii;
-}
-
-void print_version(const char* name, DWORD high, DWORD low)
-{
-    std::printf("%s=%u.%u.%u.%u\n", name, static_cast<unsigned>(HIWORD(high)), static_cast<unsigned>(LOWORD(high)),
-                static_cast<unsigned>(HIWORD(low)), static_cast<unsigned>(LOWORD(low)));
-}
-
-}  // namespace
 
 int wmain(int argc, wchar_t** argv)
 {
@@ -46,27 +25,27 @@ int wmain(int argc, wchar_t** argv)
     VS_FIXEDFILEINFO* fixed = nullptr;
     UINT length = 0;
     if (VerQueryValueW(info.data(), L"\\", reinterpret_cast<void**>(&fixed), &length) != 0) {
-        print_version("FILEVERSION", fixed->dwFileVersionMS, fixed->dwFileVersionLS);
-        print_version("PRODUCTVERSION", fixed->dwProductVersionMS, fixed->dwProductVersionLS);
+        for (const auto& [name, high, low] :
+             {std::tuple{"FILEVERSION", fixed->dwFileVersionMS, fixed->dwFileVersionLS},
+              std::tuple{"PRODUCTVERSION", fixed->dwProductVersionMS, fixed->dwProductVersionLS}}) {
+            std::printf("%s=%u.%u.%u.%u\n", name, HIWORD(high), LOWORD(high), HIWORD(low), LOWORD(low));
+        }
     }
-    struct translation {
-        WORD language;
-        WORD codepage;
-    }* translations = nullptr;
-    if (VerQueryValueW(info.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translations), &length) ==
+    WORD* translation = nullptr;  // the language, then the code page
+    if (VerQueryValueW(info.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translation), &length) ==
             0 ||
-        length < sizeof(translation)) {
+        length < 2 * sizeof(WORD)) {
         std::fputs("no translation in the version resource\n", stderr);
         return 1;
     }
-    std::printf("Translation=%04x%04x\n", translations->language, translations->codepage);
+    std::printf("Translation=%04x%04x\n", translation[0], translation[1]);
     for (const wchar_t* name : {L"FileDescription", L"FileVersion", L"ProductName", L"ProductVersion", L"InternalName",
                                 L"OriginalFilename", L"LegalCopyright"}) {
         wchar_t path[128];
-        swprintf(path, 128, L"\\StringFileInfo\\%04x%04x\\%ls", translations->language, translations->codepage, name);
+        swprintf(path, 128, L"\\StringFileInfo\\%04x%04x\\%ls", translation[0], translation[1], name);
         wchar_t* value = nullptr;
         if (VerQueryValueW(info.data(), path, reinterpret_cast<void**>(&value), &length) != 0) {
-            std::printf("%s=%s\n", narrow(name).c_str(), narrow(value).c_str());
+            std::printf("%ls=%ls\n", name, value);
         }
     }
 
