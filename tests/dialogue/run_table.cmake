@@ -1,13 +1,9 @@
 # SPDX-FileCopyrightText: 2026 The puteri2 authors
 # SPDX-License-Identifier: MIT
-# Runs the whole table of dialogue cases against a program that is already installed, one
-# case after the other, with the suite's own time limits (tests/limits.cmake). It fails if
-# a case fails, or is skipped without .ci/expected-skips listing it, with its reason, for
-# "installed". The Debian package's autopkgtest runs it on /usr/bin/puteri2; it needs
-# CMake alone, no compiler.
-#
-#   cmake -DPROGRAM=<program> [-DEMULATOR=<command;args>] -DWORK=<empty folder for the cases>
-#         -P tests/dialogue/run_table.cmake
+# Runs the whole table of dialogue cases on an installed program (autopkgtest on /usr/bin/puteri2),
+# with CMake alone; fails if a case fails, or is skipped unless .ci/expected-skips lists it for
+# "installed".
+#   cmake -DPROGRAM=<program> [-DEMULATOR=<command;args>] -DWORK=<empty folder> -P run_table.cmake
 cmake_minimum_required(VERSION 3.25...3.31)
 if(NOT DEFINED PROGRAM OR NOT DEFINED WORK)
     message(FATAL_ERROR "run_table.cmake needs -DPROGRAM=... and -DWORK=...")
