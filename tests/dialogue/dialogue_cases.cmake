@@ -128,12 +128,10 @@ dialogue_case(two_signs                 INPUT "5 +-3\n"      STOPS_AT b ERROR no
 # Any byte before a number but a sign, a digit or a blank "%d" skips in the C locale: NUL from a
 # file, as CMake holds none, then every other byte, DEL and those above 127 included.
 dialogue_case(nul_before_number         STDIN_FROM ${CMAKE_CURRENT_LIST_DIR}/nul_before_number STOPS_AT a ERROR not_integer)
-set(bytes "")
 foreach(byte RANGE 1 255)
-    if(NOT byte MATCHES "^(9|1[0-3]|32|43|45|4[89]|5[0-7])$")
-        list(APPEND bytes ${byte})
-    endif()
+    list(APPEND bytes ${byte})
 endforeach()
+list(FILTER bytes EXCLUDE REGEX "^(9|1[0-3]|32|43|45|4[89]|5[0-7])$")
 # On Windows a Ctrl-Z (26) ends a text-mode stream: there the program finds no a.
 if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
     list(REMOVE_ITEM bytes 26)
