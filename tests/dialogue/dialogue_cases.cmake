@@ -31,8 +31,7 @@ dialogue_case(just_zero                 INPUT "0\n0\n"         POWERS "")
 dialogue_case(all_negative              INPUT "-5\n-1\n"       POWERS "")
 dialogue_case(lower_above_upper         INPUT "10\n1\n"        POWERS "")
 
-# The top of the 32-bit range: 2^30 is the last power; the scan must neither overflow
-# nor go on past it.
+# The top of the 32-bit range: 2^30 is the last power; the scan must not overflow nor go past it.
 dialogue_case(largest_power             INPUT "1073741824\n1073741824\n"  POWERS "1073741824 ")
 dialogue_case(below_largest_power       INPUT "1073741800\n1073741823\n"  POWERS "")
 dialogue_case(up_to_int_max             INPUT "1073741800\n2147483647\n"  POWERS "1073741824 ")
@@ -94,8 +93,7 @@ block_case(high_power_ends_a_block       "${base} + 1"            "4 * ${high}")
 block_case(high_power_starts_a_block     ${base}                  "3 * ${high} - 1")
 block_case(high_block_ends_before_power  ${base}                  "2 * ${high} - 1")
 
-# How the numbers may be typed: "%d" skips white space, takes a sign and leading zeros,
-# and leaves whatever follows the digits for the next read.
+# How numbers may be typed: "%d" skips white space, takes a sign and zeros, leaves what follows.
 dialogue_case(both_on_one_line          INPUT "1 10"                     POWERS "1 2 4 8 ")
 dialogue_case(blank_lines_and_tabs      INPUT "\n\n  \t1\n\n\t  10\n"    POWERS "1 2 4 8 ")
 dialogue_case(every_white_space         INPUT "${VT}${FF}\r\n 1\r\n${FF}10\r\n" POWERS "1 2 4 8 ")
