@@ -38,7 +38,7 @@ unexpected_skips() {
     while read -r test; do
         awk -v run="$run" -v test="$test" '$1 == run && $2 == test && NF > 2 {found = 1} END {exit !found}' \
             .ci/expected-skips || { echo "$run: $test was skipped, which .ci/expected-skips does not expect" >&2; status=1; }
-    done < <(sed -n 's/^[[:space:]]*<testcase name="\([^"]*\)" .* status="\([a-z]*\)">$/\1 \2/p' /dev/null "$@" |
-        awk '$2 != "run" && $2 != "fail" {print $1}')
+    done < <(awk -F '"' '/^[[:space:]]*<testcase name=.* status="[a-z]*">$/ && $(NF-1) !~ /^(run|fail)$/ {print $2}' \
+        /dev/null "$@")
     return "$status"
 }
