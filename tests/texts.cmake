@@ -1,18 +1,12 @@
 # SPDX-FileCopyrightText: 2026 The puteri2 authors
 # SPDX-License-Identifier: MIT
-# The one reader of tests/texts.txt, at configure time and in the test scripts; the rule it
-# holds the file to is at the head of that file. The tests in other languages get the
-# texts, with the numbers the tests share, from what it writes: the pipe driver compiles
-# them in, the page's tests read them as JSON.
-#
-#   puteri2_read_texts(<texts.txt>)           sets text_<name> for each text, and texts_names
-#   puteri2_require_texts(<texts.txt> <name>...)   fails unless each text_<name> is set
-#   puteri2_write_texts(<folder> <variable>...)    after puteri2_read_texts: writes there
-#       shared.hpp (driver::shared::<name>) and shared.json ({"<name>": ...}), with every
-#       text and each whole number named
+# The one reader of tests/texts.txt (its rule is at its head), and the writer of shared.hpp
+# and shared.json, through which the pipe driver and the page's tests get the texts and numbers.
+#   puteri2_read_texts(<texts.txt>)              sets text_<name> for each text, and texts_names
+#   puteri2_require_texts(<texts.txt> <name>...) fails unless each text_<name> is set
+#   puteri2_write_texts(<folder> <variable>...)  every text, and each number named
 function(puteri2_read_texts file)
-    # CMake's readers drop a carriage return and pass other bytes unseen: the bytes are
-    # checked first, in hexadecimal.
+    # CMake's readers drop a carriage return and pass other bytes unseen: check the bytes first.
     file(READ ${file} hex HEX)
     if(NOT hex MATCHES "^(0a|[2-6][0-9a-f]|7[0-9a-e])*$")
         message(FATAL_ERROR "${file}: a byte that is neither printable ASCII nor LF (the rule is at the head of the file)")

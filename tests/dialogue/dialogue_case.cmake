@@ -1,14 +1,9 @@
 # SPDX-FileCopyrightText: 2026 The puteri2 authors
 # SPDX-License-Identifier: MIT
-# dialogue_case(), the grammar of dialogue_cases.cmake: writes a case into its own folder,
-# <dialogue_dir>/<name>: its input (stdin, or stdin.<code> for each of BYTES), the stdout,
-# stderr and status it expects, and case.cmake, what run_dialogue.cmake needs to run it.
-# It then hands the case to dialogue_case_run(<name> <folder> <skip reason, or "">), which
-# the includer defines: tests/CMakeLists.txt adds a test for each program under test,
-# run_table.cmake runs it at once.
-#
-# The includer sets dialogue_dir, texts_file (read with texts.cmake), newline and
-# size_limiter (prlimit, or empty), then includes dialogue_cases.cmake.
+# dialogue_case(), the grammar of dialogue_cases.cmake: writes a case into <dialogue_dir>/<name>
+# (its inputs, the stdout, stderr and status it expects, and case.cmake for run_dialogue.cmake),
+# then calls dialogue_case_run(<name> <folder> <skip reason, or "">). The includer defines that
+# and sets dialogue_dir, texts_file (read), newline and size_limiter (prlimit, or empty).
 puteri2_require_texts(${texts_file} prompt_a prompt_b header)
 
 function(dialogue_case name)
@@ -19,29 +14,24 @@ function(dialogue_case name)
     endif()
     set(dir ${dialogue_dir}/${name})
     file(REMOVE_RECURSE ${dir})
-    set(run "set(ARGS \"${case_ARGS}\")\nset(WIDE ${case_WIDE})\n")
-    if(DEFINED case_ERROR)
-        # The message's name in texts.txt; %c is the bound's letter.
+    if(DEFINED case_ERROR)  # the message's name in texts.txt; %c is the bound's letter
         puteri2_require_texts(${texts_file} ${case_ERROR})
         string(REPLACE "%c" "${case_STOPS_AT}" case_ERROR "${text_${case_ERROR}}")
     endif()
 
     set(stdin_files ${case_STDIN_FROM})
-    if(case_BYTES)
-        foreach(code IN LISTS case_BYTES)
-            string(ASCII ${code} byte)
-            string(REPLACE "{BYTE}" "${byte}" input "${case_INPUT}")
-            file(WRITE ${dir}/stdin.${code} "${input}")
-            list(APPEND stdin_files ${dir}/stdin.${code})
-        endforeach()
-    elseif(NOT DEFINED case_STDIN_FROM)
+    if(NOT DEFINED case_STDIN_FROM AND NOT case_BYTES)
         file(WRITE ${dir}/stdin "${case_INPUT}")
         set(stdin_files ${dir}/stdin)
     endif()
-    string(APPEND run "set(STDIN_FILES \"${stdin_files}\")\n")
-    if(case_WIDE)
-        # The reference run that sets a wide case's limit (tests/limits.cmake): the first
-        # 1/wide_share of the candidates from 1.
+    foreach(code IN LISTS case_BYTES)
+        string(ASCII ${code} byte)
+        string(REPLACE "{BYTE}" "${byte}" input "${case_INPUT}")
+        file(WRITE ${dir}/stdin.${code} "${input}")
+        list(APPEND stdin_files ${dir}/stdin.${code})
+    endforeach()
+    set(run "set(ARGS \"${case_ARGS}\")\nset(WIDE ${case_WIDE})\nset(STDIN_FILES \"${stdin_files}\")\n")
+    if(case_WIDE)  # the reference run that sets the limit (limits.cmake): the first 1/wide_share from 1
         math(EXPR reference "1073741824 / ${wide_share}")
         file(WRITE ${dir}/reference "1 ${reference}\n")
     endif()
@@ -50,8 +40,7 @@ function(dialogue_case name)
     set(stderr "${case_ERROR}${newline}")
     set(status 1)
     if(DEFINED case_STDOUT_LIMIT)
-        # What fits of the whole output, then the error. The limit is the length of the text
-        # that must fit, in which the program's texts are named.
+        # What fits of the whole output, then the error: the limit is the length of what fits.
         if(NOT DEFINED case_POWERS OR NOT DEFINED case_ERROR)
             message(FATAL_ERROR "dialogue case ${name}: STDOUT_LIMIT needs POWERS and ERROR")
         endif()
@@ -79,8 +68,7 @@ function(dialogue_case name)
     else()
         message(FATAL_ERROR "dialogue case ${name}: give POWERS, or ERROR with STOPS_AT a|b or STDOUT_TO")
     endif()
-    if(DEFINED case_STDOUT_TO OR DEFINED case_STDOUT_LIMIT)
-        # A mark for the browser tests, which have no files to write to.
+    if(DEFINED case_STDOUT_TO OR DEFINED case_STDOUT_LIMIT)  # a mark for the browser tests: they have no files
         file(WRITE ${dir}/stdout-is-a-file "")
     endif()
     file(WRITE ${dir}/stdout "${stdout}")
@@ -88,7 +76,6 @@ function(dialogue_case name)
     file(WRITE ${dir}/status "${status}")
     file(WRITE ${dir}/case.cmake "${run}")
 
-    # What this build knows it cannot do: the case is skipped, and says why.
     set(skip_reason "")
     if(IS_DIRECTORY "${case_STDIN_FROM}" AND CMAKE_HOST_WIN32)
         set(skip_reason "a Windows host cannot open a folder as standard input")

@@ -1,28 +1,18 @@
 # SPDX-FileCopyrightText: 2026 The puteri2 authors
 # SPDX-License-Identifier: MIT
 # The dialogue cases: what is typed, and what the program must answer.
-#
-#   dialogue_case(<name> INPUT "<typed>" [BYTES <byte>...] | STDIN_FROM <path>
-#                 POWERS "<the line after the header>"         a normal run, status 0
-#               | STOPS_AT <a|b> ERROR <message>              input refused, status 1
-#               | STDOUT_TO <path> ERROR <message>            output failed, status 1
-#               | STDOUT_LIMIT "<what fits>" POWERS "<the line after the header>" ERROR <message>
-#                     standard output is a file that may grow only to the length of <what
-#                     fits>, the output's beginning, in which {prompt_a}, {prompt_b},
-#                     {header} and {newline} stand for the program's texts: it must hold
-#                     that, then the error, status 1
+#   dialogue_case(<name> INPUT "<typed>" [BYTES <code>...] | STDIN_FROM <path>
+#                 POWERS "<the line after the header>"        a normal run, status 0
+#               | STOPS_AT <a|b> ERROR <message>             input refused, status 1
+#               | STDOUT_TO <path> ERROR <message>           output failed, status 1
+#               | STDOUT_LIMIT "<what fits>" POWERS "<...>" ERROR <message>   standard output a file
+#                     that can hold only <what fits> ({prompt_a}, {prompt_b}, {header}, {newline}
+#                     stand for the texts), then the error, status 1
 #                 [ARGS <argument>...] [WIDE])
-#
-# WIDE marks a case that scans the widest intervals, whose time limit follows the machine
-# (tests/limits.cmake). BYTES makes the case one run for each byte, given by its code,
-# which stands for {BYTE} in INPUT.
-#
-# <message> names the line on standard error in tests/texts.txt, which holds every text of
-# the program; its %c is the letter of STOPS_AT.
-#
-# Standard output is compared byte for byte: both prompts, the header and its line break,
-# then the powers, each followed by one blank, with no line break after the last. INPUT
-# takes CMake's \n \t \r, and ${VT} and ${FF}, a vertical tab and a form feed.
+# WIDE: the widest scans, whose limit follows the machine (limits.cmake). BYTES: one run for each
+# byte code, which stands for {BYTE} in INPUT. <message>: a name in tests/texts.txt, whose %c is
+# STOPS_AT's letter. Standard output is compared byte for byte, the powers each followed by one
+# blank. INPUT takes CMake's \n \t \r, and ${VT} and ${FF}, a vertical tab and a form feed.
 string(ASCII 11 VT)
 string(ASCII 12 FF)
 
@@ -41,8 +31,7 @@ dialogue_case(just_zero                 INPUT "0\n0\n"         POWERS "")
 dialogue_case(all_negative              INPUT "-5\n-1\n"       POWERS "")
 dialogue_case(lower_above_upper         INPUT "10\n1\n"        POWERS "")
 
-# The top of the 32-bit range: 2^30 is the last power; the scan must neither overflow
-# nor go on past it.
+# The top of the 32-bit range: 2^30 is the last power; the scan must not overflow nor go past it.
 dialogue_case(largest_power             INPUT "1073741824\n1073741824\n"  POWERS "1073741824 ")
 dialogue_case(below_largest_power       INPUT "1073741800\n1073741823\n"  POWERS "")
 dialogue_case(up_to_int_max             INPUT "1073741800\n2147483647\n"  POWERS "1073741824 ")
@@ -55,14 +44,11 @@ dialogue_case(int_min_to_zero_reversed  INPUT "0\n-2147483648\n"          POWERS
 # From the smallest value: the 2^31 candidates below 1 are none of them a power.
 dialogue_case(int_min_to_ten            INPUT "-2147483648\n10\n"         POWERS "1 2 4 8 ")
 
-# The scan tests the candidates from 2 on in blocks of main.cpp's `block`, the first
-# starting at the lower bound (2 when it is lower), and writes only those up to b of a
-# last, shorter block. A power at the first candidate of a block, at the last of one, and
-# a last block that ends at b right before a power: a block that tests one candidate too
-# few or too many, or a next block that starts one too early or too late, loses a power,
-# writes one twice or writes one past b. The bounds are worked out from `block` as main.cpp
-# sets it, so that they stay on its boundaries; the powers between them come from the
-# table of powers, not from a scan.
+# The scan tests the candidates from 2 on in blocks of main.cpp's `block`, and of a last,
+# shorter block writes those up to b. A power at the first and at the last candidate of a
+# block, and a block that ends at b right before a power: a block one candidate too short or
+# long, or one that starts off by one, loses a power, writes one twice or writes one past b.
+# The bounds follow `block` as main.cpp sets it; the powers between them are counted, not scanned.
 file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/../../main.cpp block REGEX "^constexpr std::int32_t block = [0-9]+;")
 if(NOT block MATCHES "= ([0-9]+)")
     message(FATAL_ERROR "main.cpp sets no `constexpr std::int32_t block = <number>;` to work out the block cases from")
@@ -80,9 +66,8 @@ function(block_case name a b)
     endforeach()
     dialogue_case(${name} INPUT "${a}\n${b}\n" POWERS "${powers}")
 endfunction()
-# low: the first power from 2 that lies inside a block, not at its start (512 for a block
-# of 256); high: one 256 blocks or more up (65536), and a lower bound, base, from which
-# high's double starts a block.
+# low: the first power inside a block, not at its start; high: one 256 blocks or more up, and
+# base, a lower bound from which high's double starts a block.
 math(EXPR above "${block} + 2")
 math(EXPR far "${block} * 256")
 set(low "")
@@ -108,8 +93,7 @@ block_case(high_power_ends_a_block       "${base} + 1"            "4 * ${high}")
 block_case(high_power_starts_a_block     ${base}                  "3 * ${high} - 1")
 block_case(high_block_ends_before_power  ${base}                  "2 * ${high} - 1")
 
-# How the numbers may be typed: "%d" skips white space, takes a sign and leading zeros,
-# and leaves whatever follows the digits for the next read.
+# How numbers may be typed: "%d" skips white space, takes a sign and zeros, leaves what follows.
 dialogue_case(both_on_one_line          INPUT "1 10"                     POWERS "1 2 4 8 ")
 dialogue_case(blank_lines_and_tabs      INPUT "\n\n  \t1\n\n\t  10\n"    POWERS "1 2 4 8 ")
 dialogue_case(every_white_space         INPUT "${VT}${FF}\r\n 1\r\n${FF}10\r\n" POWERS "1 2 4 8 ")
@@ -139,18 +123,14 @@ dialogue_case(hexadecimal               INPUT "0x10 20\n"    STOPS_AT b ERROR no
 dialogue_case(sign_alone                INPUT "-\n"          STOPS_AT a ERROR not_integer)
 dialogue_case(blank_after_sign          INPUT "- 5 10\n"     STOPS_AT a ERROR not_integer)
 dialogue_case(two_signs                 INPUT "5 +-3\n"      STOPS_AT b ERROR not_integer)
-# Any byte before a number but a sign, a digit or a blank "%d" skips (space, \t, \n, \v, \f
-# and \r in the C locale, the only one the program uses): NUL, from a file, as CMake holds
-# none, then every other byte, control characters, DEL and those above 127 included.
+# Any byte before a number but a sign, a digit or a blank "%d" skips in the C locale: NUL from a
+# file, as CMake holds none, then every other byte, DEL and those above 127 included.
 dialogue_case(nul_before_number         STDIN_FROM ${CMAKE_CURRENT_LIST_DIR}/nul_before_number STOPS_AT a ERROR not_integer)
-set(bytes "")
 foreach(byte RANGE 1 255)
-    if(NOT byte MATCHES "^(9|1[0-3]|32|43|45|4[89]|5[0-7])$")
-        list(APPEND bytes ${byte})
-    endif()
+    list(APPEND bytes ${byte})
 endforeach()
-# On Windows a Ctrl-Z (26) ends a text-mode stream, as it ends what is typed at a console:
-# there the program finds no a.
+list(FILTER bytes EXCLUDE REGEX "^(9|1[0-3]|32|43|45|4[89]|5[0-7])$")
+# On Windows a Ctrl-Z (26) ends a text-mode stream: there the program finds no a.
 if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
     list(REMOVE_ITEM bytes 26)
     dialogue_case(ctrl_z_before_number  INPUT "{BYTE}5 10\n" BYTES 26 STOPS_AT a ERROR missing)
@@ -164,12 +144,10 @@ dialogue_case(forty_digits              INPUT "123456789012345678901234567890123
 dialogue_case(input_unreadable          STDIN_FROM /     STOPS_AT a ERROR unreadable)
 # Every write fails, the prompts' included.
 dialogue_case(output_unwritable         INPUT "1\n10\n"  STDOUT_TO /dev/full ERROR unwritable)
-# Only the last write fails: the prompts fit, and the header, which no power follows,
-# waits in the buffer until the end, where it does not fit.
+# Only the last write fails: the header, which no power follows, waits in the buffer until the end.
 dialogue_case(output_full_at_the_end    INPUT "3\n3\n"    POWERS ""
     STDOUT_LIMIT "{prompt_a}{prompt_b}" ERROR unwritable)
-# Only earlier writes fail: "1 " and "2 " fit after the header, and "4 " and every later
-# power fail when they are passed on; nothing is left to write at the end, where the
-# write succeeds. A power lost on the way is a wrong result all the same.
+# Only earlier writes fail: "4 " and every later power, when passed on; the write at the end,
+# with nothing left to write, succeeds. A power lost on the way is a wrong result all the same.
 dialogue_case(output_full_midway        INPUT "1\n1024\n" POWERS "1 2 4 8 16 32 64 128 256 512 1024 "
     STDOUT_LIMIT "{prompt_a}{prompt_b}{header}{newline}1 2 " ERROR unwritable)

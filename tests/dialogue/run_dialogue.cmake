@@ -1,16 +1,10 @@
 # SPDX-FileCopyrightText: 2026 The puteri2 authors
 # SPDX-License-Identifier: MIT
-# Runs the program on a case of the table, as dialogue_case.cmake wrote it into CASE_DIR,
-# once for each of its inputs, and compares what it gives with what the case expects:
-# standard output and standard error byte for byte, and the exit status.
-#
+# Runs the program on a case that dialogue_case.cmake wrote into CASE_DIR, once for each input,
+# and compares standard output and standard error byte for byte, and the exit status. A STDOUT_FILE
+# (/dev/full) leaves stdout uncompared; a STDOUT_LIMIT caps a regular file, where a write past it
+# fails (SIGXFSZ ignored, so the program sees the error), which must hold the expected stdout.
 #   cmake -DPROGRAM=<exe> [-DEMULATOR=<cmd;args>] -DCASE_DIR=<dir> -DSUBJECT=<name> -P run_dialogue.cmake
-#
-# The case's case.cmake may send standard output to a file, STDOUT_FILE (/dev/full, say),
-# and then only standard error and status are compared; or to a new regular file in
-# CASE_DIR that may grow to STDOUT_LIMIT bytes, where a write past it fails (SIGXFSZ is
-# ignored, so the program sees the error instead of dying of it) and the file must hold
-# the expected stdout. The cases this machine cannot run are skipped before, never here.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../limits.cmake)
 include(${CASE_DIR}/case.cmake)
@@ -26,8 +20,7 @@ function(visible out text)
     set(${out} "[${text}]" PARENT_SCOPE)
 endfunction()
 
-# An input as bytes: its first hundred, a line break as \n, any other control character
-# and each byte above 127 as \xNN.
+# An input's first hundred bytes: a line break as \n, other control characters and bytes above 127 as \xNN.
 function(visible_input out file)
     file(READ ${file} hex LIMIT 100 HEX)
     string(REGEX MATCHALL ".." codes "${hex}")
@@ -92,9 +85,8 @@ endif()
 set(report "")
 foreach(input IN LISTS STDIN_FILES)
     run(${input} ${limit})
-    # The program writes its first prompt, or a message, before anything else, so a run with
-    # neither and status 1 never reached it: under load, Wine now and then ends so, silently,
-    # before the program starts. That start alone is tried once more.
+    # A run that wrote neither a prompt nor a message never reached the program: under load,
+    # Wine now and then ends so, with status 1. That start alone is tried once more.
     if(EMULATOR MATCHES "wine" AND status STREQUAL "1" AND "${stdout}${stderr}" STREQUAL "")
         message(STATUS "Wine ended with status 1 before the program wrote anything; trying once more")
         run(${input} ${limit})

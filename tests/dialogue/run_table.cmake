@@ -1,13 +1,9 @@
 # SPDX-FileCopyrightText: 2026 The puteri2 authors
 # SPDX-License-Identifier: MIT
-# Runs the whole table of dialogue cases against a program that is already installed, one
-# case after the other, with the suite's own time limits (tests/limits.cmake). It fails if
-# a case fails, or is skipped without .ci/expected-skips listing it, with its reason, for
-# "installed". The Debian package's autopkgtest runs it on /usr/bin/puteri2; it needs
-# CMake alone, no compiler.
-#
-#   cmake -DPROGRAM=<program> [-DEMULATOR=<command;args>] -DWORK=<empty folder for the cases>
-#         -P tests/dialogue/run_table.cmake
+# Runs the whole table of dialogue cases on an installed program (autopkgtest on /usr/bin/puteri2),
+# with CMake alone; fails if a case fails, or is skipped unless .ci/expected-skips lists it for
+# "installed".
+#   cmake -DPROGRAM=<program> [-DEMULATOR=<command;args>] -DWORK=<empty folder> -P run_table.cmake
 cmake_minimum_required(VERSION 3.25...3.31)
 if(NOT DEFINED PROGRAM OR NOT DEFINED WORK)
     message(FATAL_ERROR "run_table.cmake needs -DPROGRAM=... and -DWORK=...")
@@ -20,17 +16,17 @@ include(${CMAKE_CURRENT_LIST_DIR}/../texts.cmake)
 puteri2_read_texts(${texts_file})
 set(newline "\n")
 find_program(size_limiter prlimit)
-set(expected_skips ${CMAKE_CURRENT_LIST_DIR}/../../.ci/expected-skips)
+set(expected_skips "")
+if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/../../.ci/expected-skips)
+    file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/../../.ci/expected-skips expected_skips REGEX "^installed ")
+endif()
 
 function(dialogue_case_run name dir skip_reason)
     if(skip_reason)
-        set(listed "")
-        if(EXISTS ${expected_skips})
-            file(STRINGS ${expected_skips} listed REGEX "^installed +dialogue\\.${name} +[^ ]")
-        endif()
         message(STATUS "skipped ${name}: ${skip_reason}")
         set_property(GLOBAL APPEND PROPERTY skipped ${name})
-        if(NOT listed)
+        list(FILTER expected_skips INCLUDE REGEX "^installed +dialogue\\.${name} +[^ ]")
+        if(NOT expected_skips)
             set_property(GLOBAL APPEND PROPERTY failed "${name}, skipped, which .ci/expected-skips does not expect")
         endif()
         return()

@@ -1,11 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The puteri2 authors
 # SPDX-License-Identifier: MIT
-# debian/ agrees with the project: the Debian changelog's newest entry is of the project's
-# version in Debian's spelling (x.y.z-dev as x.y.z~dev), with any revision Debian gives it,
-# and UNRELEASED while the version is; debian/copyright gives LICENSE's text as Expat's,
-# with its copyright line. The changelog's check first meets a table of entries, each
-# with the verdict it must give.
-#
+# debian/ agrees with the project: the changelog's newest entry is of its version in Debian's
+# spelling (x.y.z-dev as x.y.z~dev), with any Debian revision, UNRELEASED while the version is
+# (the check first meets a table of entries and verdicts); debian/copyright gives LICENSE as Expat.
 #   cmake -DROOT=<source folder> -DVERSION=<puteri2_version> -P check_debian.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -57,8 +54,7 @@ if(problem)
     string(APPEND report "debian/changelog's newest entry, \"${first}\", ${problem}\n")
 endif()
 
-# LICENSE: its title, its copyright line, then the text; in debian/copyright, the text is
-# indented one blank, with "." for an empty line.
+# LICENSE's title, copyright line and text; debian/copyright indents the text, "." for an empty line.
 file(READ ${ROOT}/LICENSE licence)
 file(READ ${ROOT}/debian/copyright copyright)
 if(NOT licence MATCHES "^MIT License\n\n(Copyright \\(c\\) )([^\n]+)\n\n(.*[^\n])\n*$")

@@ -1,19 +1,11 @@
 # SPDX-FileCopyrightText: 2026 The puteri2 authors
 # SPDX-License-Identifier: MIT
-# What the Markdown documents, every *.md of the repository, claim of the project itself:
-# - every relative link leads to a file, and its #fragment to a heading in it;
-# - every path that starts with a folder at the repository's top exists (tests/..., .ci/run;
-#   a <placeholder> or * stands for any name); other paths are no repository's: build
-#   outputs (build/dev/puteri2), release files (puteri2-<version>-win64.zip), installed
-#   files (/usr/bin/puteri2);
-# - every preset named with --preset exists in CMakePresets.json;
-# - every version given of puteri2 (puteri2-<version>..., puteri2_<version>_...,
-#   "puteri2 <version>", "version <version>", v<version>) is the project's.
-# The history names what once was: its paths are not checked, and each of its release
-# entries names its own version. The manual pages (man/) give the project's version, as
-# @puteri2_version@, and no other.
-#
-#   cmake -DROOT=<source tree> -DHISTORY=<the changelog> -DVERSION=<x.y.z, the release> -P check_documents.cmake
+# What every *.md of the repository claims of the project: each relative link leads to a file
+# (its #fragment to a heading), each path from a top folder exists (<placeholder> and * stand for
+# any name), each preset given with --preset exists, and each version of puteri2 named is the
+# project's; in the history, paths are not checked and each entry names its own version. The
+# manual pages give the version as @puteri2_version@, and no other.
+#   cmake -DROOT=<source tree> -DHISTORY=<the changelog> -DVERSION=<x.y.z> -P check_documents.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/repository.cmake)
 puteri2_repository(${ROOT})
@@ -51,8 +43,7 @@ foreach(document IN LISTS repository_documents)
         if(NOT EXISTS "${path_file}")
             string(APPEND report "${document}: the link ${target} leads to no file\n")
         elseif(fragment AND NOT IS_DIRECTORY "${path_file}")
-            # The fragments GitHub gives headings: lower case, punctuation dropped, blanks
-            # as hyphens.
+            # GitHub's fragments of headings: lower case, punctuation dropped, blanks as hyphens.
             file(STRINGS "${path_file}" anchors REGEX "^#+ ")
             list(TRANSFORM anchors REPLACE "^#+ +" "")
             list(TRANSFORM anchors TOLOWER)
@@ -89,9 +80,7 @@ foreach(document IN LISTS repository_documents)
         endif()
     endforeach()
 
-    # Every version given of puteri2 is the project's; in the history, each release's entry
-    # names its own, and only the entry at the top, a release's or Unreleased, speaks of the
-    # project as it is.
+    # In the history each release's entry names its own version; the one at the top, the project's.
     set(own "${VERSION}")
     string(REGEX MATCHALL "\n## ([0-9]+[.][0-9]+[.][0-9]+)?|(puteri2[-_ ]|[Vv]ersion |[ (`]v)[0-9]+[.][0-9]+[.][0-9]+"
         named "${text}")
@@ -109,7 +98,6 @@ foreach(document IN LISTS repository_documents)
     endforeach()
 endforeach()
 
-# The manual pages take the version from the project, and give none of their own.
 file(GLOB_RECURSE pages "${ROOT}/man/*.1.in")
 foreach(page IN LISTS pages)
     file(READ "${page}" text)

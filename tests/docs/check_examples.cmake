@@ -1,15 +1,11 @@
 # SPDX-FileCopyrightText: 2026 The puteri2 authors
 # SPDX-License-Identifier: MIT
-# The examples of the program in a document (a manual page, the README) are what a user
-# really sees. An example is a line "$ <command>" that names puteri2, then what the terminal
-# shows, up to a line that starts a roff request (".EE") or a Markdown fence ("```"); a
-# last line that ends in "$" is output with no final line break, then the shell's prompt.
-#   "$ puteri2", "$ <path>/puteri2"  typed at the terminal: the pipe driver answers the
-#                                    prompts and prints the session as a console shows it
-#   "$ echo <input> | puteri2"       <input> on standard input: standard output, then
-#                                    standard error, as a terminal shows them
-#
-#   cmake -DPAGE=<document> -DDRIVER=<driver> "-DPROGRAM=<cmd;exe>" [-DDRIVER_OPTIONS=...] -DLIMIT=<seconds>
+# The examples in a document (a manual page, the README) are what a user really sees: a line
+# "$ <command>" that names puteri2, then what the terminal shows, up to a roff request (".EE") or
+# a fence ("```"); a last line ending in "$" is output without a final line break, then the prompt.
+#   "$ puteri2", "$ <path>/puteri2"  typed: the pipe driver answers the prompts, as a console shows
+#   "$ echo <input> | puteri2"       <input> on standard input: standard output, then standard error
+#   cmake -DPAGE=<document> -DDRIVER=<driver> "-DPROGRAM=<cmd;exe>" [-DDRIVER_OPTIONS=...] -DLIMIT=<s>
 #         -P check_examples.cmake
 cmake_minimum_required(VERSION 3.25)
 

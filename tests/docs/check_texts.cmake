@@ -1,19 +1,11 @@
 # SPDX-FileCopyrightText: 2026 The puteri2 authors
 # SPDX-License-Identifier: MIT
-# The program's texts as the documents show them, against tests/texts.txt, which the tests
-# hold the program to. In every *.md of the repository and in the manual pages (man/, whose
-# renders are the Windows zip's guides), whatever starts as a text starts and ends with the
-# character that text ends with must be one of the texts, for either bound. The README and
-# the manual pages show every text (a message's %c as the letter a), the manual pages every
-# message in their diagnostics. Sources outside the program that write some of its texts
-# as string literals of their own (the benchmark's other programs; the Windows console's
-# question) must hold them as texts.txt gives them. So a text changed in the program and in
-# texts.txt fails here until the README, the manual pages and those sources show the new
-# one; another document that still shows the old one fails too, unless the change is to
-# the text's first word or its last character.
-#
-#   cmake -DROOT=<source tree> -DTEXTS=<tests/texts.txt> "-DSOURCES=<file>=<name>,...;..."
-#         -P check_texts.cmake
+# The program's texts in the documents (every *.md, the manual pages) against tests/texts.txt:
+# whatever starts as a text does and ends with its last character must be one of them, for
+# either bound; the README and the manual pages show every text (%c as a), and the pages every
+# message in their diagnostics; SOURCES, files outside the program that write some of the texts,
+# hold them as string literals. So a text changed in texts.txt alone names every stale document.
+#   cmake -DROOT=<source tree> -DTEXTS=<tests/texts.txt> "-DSOURCES=<file>=<name>,...;..." -P check_texts.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../texts.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/repository.cmake)
@@ -21,7 +13,7 @@ puteri2_read_texts(${TEXTS})
 puteri2_repository(${ROOT})
 
 # Each text as shown (without the prompts' final blank), and what looks like one: its first
-# word, then anything up to the character it ends with.
+# word, then anything up to its last character.
 set(shown "")
 set(messages "")
 set(looks_like "")
@@ -60,11 +52,10 @@ set(report "")
 foreach(document IN LISTS repository_documents pages)
     file(READ "${document}" text)
     if(document IN_LIST pages)
-        # The text as a reader sees it: roff's escapes for a font, a break point and a
-        # zero-width mark dropped, those for a blank and a minus as the character.
+        # As a reader sees it: roff's font, break-point and zero-width escapes dropped, "\ " and "\-" plain.
         string(REGEX REPLACE "\\\\(f[BIRP]|[%&])" "" text "${text}")
         string(REGEX REPLACE "\\\\([ -])" "\\1" text "${text}")
-        # The section of diagnostics, DIAGNOSTICS or the Romanian DIAGNOSTICARE, up to the next.
+        # DIAGNOSTICS, or the Romanian DIAGNOSTICARE, up to the next section.
         string(REGEX MATCH "\n\\.SH DIAGNOSTIC[A-Z]*\n(.*)" diagnostics "${text}")
         string(REGEX REPLACE "\n\\.SH .*" "" diagnostics "${CMAKE_MATCH_1}")
         require("${diagnostics}" "${document}'s diagnostics do not list" ${messages})
@@ -83,17 +74,14 @@ foreach(document IN LISTS repository_documents pages)
         endif()
     endforeach()
 endforeach()
-# Each source, at the end of a string literal.
-foreach(entry IN LISTS SOURCES)
+foreach(entry IN LISTS SOURCES)  # each source's texts, each at the end of a string literal
     string(REGEX REPLACE "=.*" "" source "${entry}")
     string(REGEX REPLACE ".*=" "" names "${entry}")
     string(REPLACE "," ";" names "${names}")
-    set(literals "")
-    foreach(name IN LISTS names)
-        list(APPEND literals "${text_${name}}\"")
-    endforeach()
     file(READ "${source}" text)
-    require("${text}" "${source} does not write" ${literals})
+    foreach(name IN LISTS names)
+        require("${text}" "${source} does not write" "${text_${name}}\"")
+    endforeach()
 endforeach()
 if(report)
     message(FATAL_ERROR "The documents and tests/texts.txt disagree:${report}")

@@ -1,11 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The puteri2 authors
 # SPDX-License-Identifier: MIT
-# The repository's own files, taken by glob in a clone and in an unpacked source tarball
-# alike: all under <root> but git's folder and what .gitignore names from the root (the
-# build folders among them).
-#
-#   puteri2_repository(<root>)  sets repository_folders, the folders at the top, and
-#                               repository_documents, every *.md, relative to <root>
+# The repository's own files, in a clone and in an unpacked source tarball alike: all under <root>
+# but .git and what .gitignore names from the root (the build folders among them).
+#   puteri2_repository(<root>)  sets repository_folders (at the top) and repository_documents (*.md)
 function(puteri2_repository root)
     file(STRINGS ${root}/.gitignore ignored REGEX "^/")
     list(APPEND ignored /.git)
