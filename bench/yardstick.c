@@ -1,11 +1,8 @@
 /* SPDX-FileCopyrightText: 2026 The puteri2 authors */
 /* SPDX-License-Identifier: MIT */
-/* The yardstick for the benchmark: the scan written exactly as it is worded, step for
-   step, with scanf and printf. It is built at -O2 and used for nothing else. Its bounds
-   are trusted: the benchmark never gives it input it cannot read, nor an upper bound
-   above 2^30, past which its doubling would overflow. Its texts are the program's, and
-   kept so: bench/run stops unless it writes the same bytes as puteri2 on every interval
-   it times. */
+/* The benchmark's yardstick: the scan as worded, with scanf and printf. Its bounds are
+   trusted (never above 2^30, past which its doubling would overflow); docs.texts holds its
+   texts to the program's, and the benchmark stops unless it lists the same powers. */
 #include <stdio.h>
 
 int main(void)
