@@ -1,9 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The puteri2 authors
 # SPDX-License-Identifier: MIT
-# A notice against what the build read, read as notice.cmake reads it but for the headers, taken
-# from Ninja's record (ninja -t deps): every package read, every block that covers a file read and
-# no other paragraph, each licence text named once and no other, no archive's host, and nothing
-# linked under the LGPL but the system C library's files that components.cmake names.
+# A notice against what the build read as notice.cmake reads it, headers from Ninja's record: every package
+# and block that covers a file read, no other paragraph, each licence text named once and no other, no
+# archive's host, nothing linked under the LGPL but the system C library's files components.cmake names.
 #   cmake -DTRACE=<trace> "-DOBJECTS=<object>;..." -DSOURCE_DIR=<dir> -DBUILD_DIR=<dir> [-DNINJA=<ninja>]
 #     [-DDWARF=<reader;options>] -DNOTICE=<notice or page.html> [-DPAGE=ON: its #notice] -P check_notice.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -28,9 +27,7 @@ if(PAGE)
     string(REPLACE "&amp;" "&" notice "${notice}")
 endif()
 string(REPLACE "\r\n" "\n" notice "${notice}")
-set(report "")
 
-set(required_blocks "")
 foreach(pattern IN LISTS components)
     foreach(package IN LISTS "packages_${pattern}")
         string(FIND "${notice}" "\n  ${line_of_${package}}\n" at)
@@ -51,7 +48,6 @@ endforeach()
 set(escaped "${notice}")
 escape(escaped)
 string(REGEX REPLACE "\n[ \t]*\n[\n \t]*" ";" notice_paragraphs "${escaped}")
-set(standalone "")
 foreach(paragraph IN LISTS notice_paragraphs)
     if(paragraph MATCHES "^License: ([^\n]+)\n")
         list(APPEND standalone "${CMAKE_MATCH_1}")
