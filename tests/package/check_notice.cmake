@@ -39,10 +39,10 @@ list(TRANSFORM given REPLACE ".*: " "")
 # Each package's line and block read; each licence they name, read apart from notice.cmake's list, with
 # its text after the License line, in a paragraph of its own or from common-licenses.
 foreach(pattern IN LISTS components)
-    foreach(package IN LISTS "packages_${pattern}")
-        string(FIND "${notice}" "\n  ${line_of_${package}}\n" at)
+    foreach(line IN LISTS "lines_${pattern}")
+        string(FIND "${notice}" "\n  ${line}\n" at)
         if(at EQUAL -1)
-            string(APPEND report "\n  the line of the package read: ${line_of_${package}}")
+            string(APPEND report "\n  the line of the package read: ${line}")
         endif()
     endforeach()
     set(named ${${pattern}_TEXTS})
