@@ -9,8 +9,7 @@ import { join } from "node:path";
 import { argv, exit } from "node:process";
 import { pathToFileURL } from "node:url";
 import { engines, find, launch } from "./engines.mjs";
-import { Failure, about, callAndExit, dialogueCase, dialogueCases, expect, importsFromElsewhere, sharedWith, skip,
-         visible } from "./verdict.mjs";
+import { Failure, callAndExit, dialogueCase, dialogueCases, expect, sharedWith, skip, visible } from "./verdict.mjs";
 
 const [engine, check, pagePath, modulesFolder, testsFolder] = argv.slice(2);
 if (!engines.includes(engine) || testsFolder === undefined) {
@@ -207,7 +206,7 @@ const checks = {
         await typeLine(page, markup);
         now = await settle(page);
         expect("the transcript after markup was typed", now.transcript,
-               `${promptA}57\n${promptB}${markup}\n${about(said.not_integer, "b")}\n`);
+               `${promptA}57\n${promptB}${markup}\n${said.not_integer.replace("%c", "b")}\n`);
         expect("the echo", now.typed, `57\n${markup}\n`);
         if (now.markup) throw new Failure("the typed text was put into the page as markup");
         expectEnded("the status", now.status, 1);
@@ -216,21 +215,18 @@ const checks = {
     // [1, 1073741824]: the first powers show while the scan runs and the page answers; Esc stops it, then Stop.
     async "long-scan"(browser) {
         const page = await open(browser);
-        await startLongScan(page);
-        expect("focus during the scan", (await read(page)).focus, "line");
-        await page.press("Escape");
-        const stopped = await expectStopped(page, "Esc");
-        console.log(`Esc stopped the scan after: ${visible(stopped.transcript)}`);
-        expect("focus after Esc", stopped.focus, "again");
-        await page.press("Enter");
-        await settle(page);
-        await startLongScan(page);
-        // Tab moves the focus from the field to Stop, and Enter presses it.
-        await page.press("Tab");
-        expect("focus after Tab during the scan", (await read(page)).focus, "stop");
-        await page.press("Enter");
-        const after = await expectStopped(page, "Stop");
-        console.log(`Stop ended the scan after: ${visible(after.transcript)}`);
+        // Esc, the focus in the field; then Tab, which moves it to Stop, and Enter, which presses Stop.
+        for (const [how, before, key, focus] of [["Esc", [], "Escape", "line"], ["Stop", ["Tab"], "Enter", "stop"]]) {
+            await startLongScan(page);
+            for (const move of before) await page.press(move);
+            expect(`focus during the scan, before ${how}`, (await read(page)).focus, focus);
+            await page.press(key);
+            const stopped = await expectStopped(page, how);
+            console.log(`${how} stopped the scan after: ${visible(stopped.transcript)}`);
+            expect(`focus after ${how}`, stopped.focus, "again");
+            await page.press("Enter");  // Pornește din nou
+            await settle(page);
+        }
     },
 
     // A second run after the first, without reloading; a stopped run's late output kept off the next run's screen.
@@ -292,7 +288,7 @@ const checks = {
             document.getElementById("again").click();
         }, [...bytes]);
         // One that cannot be instantiated ends the run with a message, and Pornește din nou is offered.
-        await runModule(importsFromElsewhere());
+        await runModule(callAndExit("elsewhere", "", [], "env"));
         const broken = await settle(page);
         expect("state after a module that cannot be instantiated", broken.state, "ended");
         if (!broken.status.startsWith(say("failed", { message: "" }))) {
