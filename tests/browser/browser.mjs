@@ -157,20 +157,15 @@ const checks = {
         let ran = 0;
         for (const expected of dialogueCases(casesFolder)) {
             const { name, inputs } = expected;
-            if (inputs.length === 0 || expected.stdoutIsAFile) {
-                console.log(`${name}: not for a page (its standard input or output is a file)`);
-                continue;
-            }
+            const file = inputs.length === 0 || expected.stdoutIsAFile;
             const enterable = inputs.every(input => !/[^\n\t\x20-\x7e]/.test(input));
-            if (enterable === name in notForPage) {
+            if (!file && enterable === name in notForPage) {
                 throw new Failure(enterable ? `case ${name} is listed as not for a page, but can be entered` :
                     `case ${name} holds characters no one can enter: list it, with its reason`);
             }
-            if (!enterable) {
-                console.log(`${name}: not for a page: ${notForPage[name]}`);
-                continue;
-            }
-            console.log(`${name}: typed`);
+            const why = file ? "its standard input or output is a file" : notForPage[name];
+            console.log(`${name}: ${why === undefined ? "typed" : `not for a page: ${why}`}`);
+            if (why !== undefined) continue;
             try {
                 const wait = expected.reference === null ? limit : await wideLimit(browser, expected.reference);
                 const page = await open(browser);
@@ -375,6 +370,7 @@ const checks = {
         });
         const phone = page.puppeteer;
         const tap = selector => phone.tap(selector);
+        const tapped = async selector => { await tap(selector); return settle(page); };
         // An on-screen keyboard hands the field whole text; its Enter key is the one key it presses.
         const keyboard = text => phone.keyboard.sendCharacter(text);
         const facts = await page.evaluate(() => ({
@@ -394,15 +390,12 @@ const checks = {
         await settle(page);
         // "Sfârșit de intrare" sends 10 without a line break, then ends the input.
         await keyboard("10");
-        await tap("#end-input");
-        let now = await settle(page);
+        let now = await tapped("#end-input");
         expect("the transcript after 10 and Sfârșit de intrare", now.transcript, `${promptA}1\n${promptB}10`);
-        await tap("#end-input");
-        now = await settle(page);
+        now = await tapped("#end-input");
         expect("the first run", now.transcript, `${promptA}1\n${promptB}10${header}\n${firstPowers}`);
         expectEnded("the first run's status", now.status, 0);
-        await tap("#again");
-        now = await settle(page);
+        now = await tapped("#again");
         expect("the transcript after a tap on Pornește din nou", now.transcript, promptA);
         await startLongScan(page, async text => {
             await tap("#line");
