@@ -9,8 +9,7 @@ import { join } from "node:path";
 import { argv, exit } from "node:process";
 import { pathToFileURL } from "node:url";
 import { engines, find, launch } from "./engines.mjs";
-import { Failure, about, callAndExit, dialogueCase, dialogueCases, expect, importsFromElsewhere, sharedWith, skip,
-         visible } from "./verdict.mjs";
+import { Failure, callAndExit, dialogueCase, dialogueCases, expect, sharedWith, skip, visible } from "./verdict.mjs";
 
 const [engine, check, pagePath, modulesFolder, testsFolder] = argv.slice(2);
 if (!engines.includes(engine) || testsFolder === undefined) {
@@ -158,20 +157,15 @@ const checks = {
         let ran = 0;
         for (const expected of dialogueCases(casesFolder)) {
             const { name, inputs } = expected;
-            if (inputs.length === 0 || expected.stdoutIsAFile) {
-                console.log(`${name}: not for a page (its standard input or output is a file)`);
-                continue;
-            }
+            const file = inputs.length === 0 || expected.stdoutIsAFile;
             const enterable = inputs.every(input => !/[^\n\t\x20-\x7e]/.test(input));
-            if (enterable === name in notForPage) {
+            if (!file && enterable === name in notForPage) {
                 throw new Failure(enterable ? `case ${name} is listed as not for a page, but can be entered` :
                     `case ${name} holds characters no one can enter: list it, with its reason`);
             }
-            if (!enterable) {
-                console.log(`${name}: not for a page: ${notForPage[name]}`);
-                continue;
-            }
-            console.log(`${name}: typed`);
+            const why = file ? "its standard input or output is a file" : notForPage[name];
+            console.log(`${name}: ${why === undefined ? "typed" : `not for a page: ${why}`}`);
+            if (why !== undefined) continue;
             try {
                 const wait = expected.reference === null ? limit : await wideLimit(browser, expected.reference);
                 const page = await open(browser);
@@ -207,7 +201,7 @@ const checks = {
         await typeLine(page, markup);
         now = await settle(page);
         expect("the transcript after markup was typed", now.transcript,
-               `${promptA}57\n${promptB}${markup}\n${about(said.not_integer, "b")}\n`);
+               `${promptA}57\n${promptB}${markup}\n${said.not_integer.replace("%c", "b")}\n`);
         expect("the echo", now.typed, `57\n${markup}\n`);
         if (now.markup) throw new Failure("the typed text was put into the page as markup");
         expectEnded("the status", now.status, 1);
@@ -216,21 +210,18 @@ const checks = {
     // [1, 1073741824]: the first powers show while the scan runs and the page answers; Esc stops it, then Stop.
     async "long-scan"(browser) {
         const page = await open(browser);
-        await startLongScan(page);
-        expect("focus during the scan", (await read(page)).focus, "line");
-        await page.press("Escape");
-        const stopped = await expectStopped(page, "Esc");
-        console.log(`Esc stopped the scan after: ${visible(stopped.transcript)}`);
-        expect("focus after Esc", stopped.focus, "again");
-        await page.press("Enter");
-        await settle(page);
-        await startLongScan(page);
-        // Tab moves the focus from the field to Stop, and Enter presses it.
-        await page.press("Tab");
-        expect("focus after Tab during the scan", (await read(page)).focus, "stop");
-        await page.press("Enter");
-        const after = await expectStopped(page, "Stop");
-        console.log(`Stop ended the scan after: ${visible(after.transcript)}`);
+        // Esc, the focus in the field; then Tab, which moves it to Stop, and Enter, which presses Stop.
+        for (const [how, before, key, focus] of [["Esc", [], "Escape", "line"], ["Stop", ["Tab"], "Enter", "stop"]]) {
+            await startLongScan(page);
+            for (const move of before) await page.press(move);
+            expect(`focus during the scan, before ${how}`, (await read(page)).focus, focus);
+            await page.press(key);
+            const stopped = await expectStopped(page, how);
+            console.log(`${how} stopped the scan after: ${visible(stopped.transcript)}`);
+            expect(`focus after ${how}`, stopped.focus, "again");
+            await page.press("Enter");  // Pornește din nou
+            await settle(page);
+        }
     },
 
     // A second run after the first, without reloading; a stopped run's late output kept off the next run's screen.
@@ -292,7 +283,7 @@ const checks = {
             document.getElementById("again").click();
         }, [...bytes]);
         // One that cannot be instantiated ends the run with a message, and Pornește din nou is offered.
-        await runModule(importsFromElsewhere());
+        await runModule(callAndExit("elsewhere", "", [], "env"));
         const broken = await settle(page);
         expect("state after a module that cannot be instantiated", broken.state, "ended");
         if (!broken.status.startsWith(say("failed", { message: "" }))) {
@@ -379,6 +370,7 @@ const checks = {
         });
         const phone = page.puppeteer;
         const tap = selector => phone.tap(selector);
+        const tapped = async selector => { await tap(selector); return settle(page); };
         // An on-screen keyboard hands the field whole text; its Enter key is the one key it presses.
         const keyboard = text => phone.keyboard.sendCharacter(text);
         const facts = await page.evaluate(() => ({
@@ -398,15 +390,12 @@ const checks = {
         await settle(page);
         // "Sfârșit de intrare" sends 10 without a line break, then ends the input.
         await keyboard("10");
-        await tap("#end-input");
-        let now = await settle(page);
+        let now = await tapped("#end-input");
         expect("the transcript after 10 and Sfârșit de intrare", now.transcript, `${promptA}1\n${promptB}10`);
-        await tap("#end-input");
-        now = await settle(page);
+        now = await tapped("#end-input");
         expect("the first run", now.transcript, `${promptA}1\n${promptB}10${header}\n${firstPowers}`);
         expectEnded("the first run's status", now.status, 0);
-        await tap("#again");
-        now = await settle(page);
+        now = await tapped("#again");
         expect("the transcript after a tap on Pornește din nou", now.transcript, promptA);
         await startLongScan(page, async text => {
             await tap("#line");

@@ -87,17 +87,14 @@ async function launchPuppeteer(engine, [executablePath], modulesFolder) {
     };
 }
 
-// A port no one listens on, for the WebDriver server.
-const freePort = () => new Promise((resolve, reject) => {
-    const server = createServer().listen(0, "127.0.0.1", () => {
-        const { port } = server.address();
-        server.close(() => resolve(port));
-    }).on("error", reject);
-});
-
 async function launchWebKit([driverPath, browserPath], modulesFolder) {
     const { Builder, Key } = client(modulesFolder, "selenium-webdriver");
-    const port = await freePort();
+    const port = await new Promise((resolve, reject) => {  // one no one listens on, for the WebDriver server
+        const free = createServer().on("error", reject).listen(0, "127.0.0.1", () => {
+            const { port } = free.address();
+            free.close(() => resolve(port));
+        });
+    });
     const server = spawn(driverPath, [`--port=${port}`, "--host=127.0.0.1"], { stdio: ["ignore", "ignore", 2] });
     const serverEnded = new Promise(resolve => server.once("exit", resolve));
     let driver = null;

@@ -29,8 +29,6 @@ export function sharedWith(testsFolder) {
         },
     });
 }
-// In a message, %c stands for the bound's letter.
-export const about = (message, letter) => message.replace("%c", letter);
 
 // A test that cannot run here says why and exits with the status CTest counts as skipped.
 export function skip(shared, why) {
@@ -79,6 +77,3 @@ export function callAndExit(field, params, args, from = "wasi_snapshot_preview1"
         section(10, vector([[...uleb(body.length), ...body]])),
     ].flat()]);
 }
-
-// A command that needs a function from a module other than WASI's.
-export const importsFromElsewhere = () => callAndExit("elsewhere", "", [], "env");

@@ -7,7 +7,7 @@ import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { argv, exit } from "node:process";
 import { runInNewContext } from "node:vm";
-import { Failure, callAndExit, dialogueCases, expect, importsFromElsewhere, visible } from "./verdict.mjs";
+import { Failure, callAndExit, dialogueCases, expect, visible } from "./verdict.mjs";
 
 const [check, workerPath, modulePath, testsFolder] = argv.slice(2);
 if (!["dialogue", "layer"].includes(check) || testsFolder === undefined) {
@@ -34,15 +34,10 @@ function typed(module, text) {
         let waiting = false;
         const shown = streams[1].length + streams[2].length;
         for (const message of send(module, new Uint8Array(Buffer.from(sent.join(""), "latin1")), endOfInput, shown)) {
-            if (message.type === "output") {
-                streams[message.fd] += Buffer.from(message.bytes).toString("latin1");
-            } else if (message.type === "waiting") {
-                waiting = true;
-            } else if (message.type === "missing") {
-                missing.push(message.name);
-            } else {
-                end = message;
-            }
+            if (message.type === "output") streams[message.fd] += Buffer.from(message.bytes).toString("latin1");
+            else if (message.type === "waiting") waiting = true;
+            else if (message.type === "missing") missing.push(message.name);
+            else end = message;
         }
         if (waiting === (end !== null)) throw new Failure(`a run ended ${waiting ? "and" : "nor"} waited`);
         return waiting;
@@ -69,8 +64,7 @@ const checks = {
                     const shown = typed(module, text);
                     expect("standard output", shown.out, expected.stdout);
                     expect("standard error", shown.err, expected.stderr);
-                    const end = { type: "exit", code: expected.status };
-                    expect("how it ended", JSON.stringify(shown.end), JSON.stringify(end));
+                    expect("how it ended", JSON.stringify(shown.end), `{"type":"exit","code":${expected.status}}`);
                     expect("WASI functions the layer lacks", shown.missing.join(" "), "");
                 } catch (error) {
                     throw new Failure(`case ${expected.name}, input ${visible(text)}: ${error.message}`);
@@ -105,7 +99,7 @@ const checks = {
             const expected = [...(errno === 52 ? [{ type: "missing", name }] : []), { type: "exit", code: errno }];
             expect(what, JSON.stringify(posted), JSON.stringify(expected));
         }
-        const posted = send(new WebAssembly.Module(importsFromElsewhere()));
+        const posted = send(new WebAssembly.Module(callAndExit("elsewhere", "", [], "env")));  // not WASI's
         expect("messages for a module that cannot be instantiated", posted.length, 1);
         expect("the message for a module that cannot be instantiated", posted[0].type, "crash");
         if (!/env/.test(posted[0].message)) throw new Failure(`the crash names no module: ${posted[0].message}`);

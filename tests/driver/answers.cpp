@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The puteri2 authors
 // SPDX-License-Identifier: MIT
-// What the program must answer, from its texts and a table of powers, and random inputs
-// built so that their answer is known.
+// What the program must answer, from its texts and a table of powers; random inputs whose answer is known.
 #include "driver.hpp"
 
 #include <algorithm>
@@ -123,8 +122,8 @@ std::string too_large(std::mt19937_64& rng)
     return (chance(rng, 30) ? "-" : "") + digits;
 }
 
-// A bound; the upper one stays within a few thousand of the lower one (or below it), so
-// every run ends in milliseconds. Garbage never starts with a digit, nor a sign with one.
+// The upper bound stays within a few thousand of the lower one (or below it), so every run ends in milliseconds.
+// Garbage never starts with a digit, nor a sign with one.
 token bound(std::mt19937_64& rng, std::optional<std::int64_t> lower)
 {
     static const std::vector<std::string> garbage = {

@@ -131,9 +131,8 @@ bool child::reaped(int options)
     return pid_ < 0;
 }
 
-// Moves what the program wrote into the result, closing each output at its end; false once
-// the deadline passed or both ended. A quiet poll after the program's end ends both too, as
-// Wine may keep a pseudo-terminal open.
+// Moves what the program wrote into the result, closing each output at its end; false once the deadline passed or
+// both ended. A quiet poll after the program's end ends both too, as Wine may keep a pseudo-terminal open.
 bool child::pump(clock_type::time_point deadline)
 {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - clock_type::now());
