@@ -6,10 +6,10 @@
 # project's; in the history, paths are not checked and each entry names its own version. The
 # manual pages give the version as @puteri2_version@, and no other. What the README repeats for
 # its readers is what the file that holds it holds: the glibc floor (tests/package/package_tests.cmake),
-# and each system it names has that glibc; the Debian releases of CI's chroots (.ci/run, which
-# .ci/compilers and .ci/lintian-suppressed name no other than), the releases and C++ standards
-# .ci/compilers builds; the zip's files (package_tests.cmake), which the manual pages name too.
-# The module's Clang (its toolchain) is the one the web preset and .ci/run's packages name.
+# which each system it names has; the Debian releases of CI's chroots (.ci/run; .ci/compilers and
+# .ci/lintian-suppressed name no other), the releases and C++ standards .ci/compilers builds; the
+# zip's files (package_tests.cmake), of which the manual pages name no other. The module's Clang
+# (its toolchain) is the one the web preset and .ci/run's packages name.
 #   cmake -DROOT=<source tree> -DHISTORY=<the changelog> -DVERSION=<x.y.z> -P check_documents.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/repository.cmake)
