@@ -8,8 +8,8 @@
 # its readers is what the file that holds it holds: the glibc floor (tests/package/package_tests.cmake),
 # which each system it names has; the Debian releases of CI's chroots (.ci/run; .ci/compilers and
 # .ci/lintian-suppressed name no other), the releases and C++ standards .ci/compilers builds; the
-# zip's files (package_tests.cmake), of which the manual pages name no other. The module's Clang
-# (its toolchain) is the one the web preset and .ci/run's packages name.
+# zip's files (package_tests.cmake), of which the manual pages name no other; the CMake the presets
+# need. The module's Clang (its toolchain) is the one the web preset and .ci/run's packages name.
 #   cmake -DROOT=<source tree> -DHISTORY=<the changelog> -DVERSION=<x.y.z> -P check_documents.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/repository.cmake)
@@ -230,6 +230,12 @@ foreach(page IN LISTS pages)
         endif()
     endforeach()
 endforeach()
+
+# The CMake the presets need.
+string(JSON major GET "${presets_json}" cmakeMinimumRequired major)
+string(JSON minor GET "${presets_json}" cmakeMinimumRequired minor)
+given(named "${readme}" "It needs CMake ([0-9.]+) or later")
+agree("the CMake it needs" CMakePresets.json "${named}" "${major}.${minor}")
 
 # The module's Clang.
 held(clang cmake/toolchains/wasm32-wasi.cmake "set\\(CMAKE_CXX_COMPILER clang\\+\\+-([0-9]+)\\)")
