@@ -4,7 +4,12 @@
 # (its #fragment to a heading), each path from a top folder exists (<placeholder> and * stand for
 # any name), each preset given with --preset exists, and each version of puteri2 named is the
 # project's; in the history, paths are not checked and each entry names its own version. The
-# manual pages give the version as @puteri2_version@, and no other.
+# manual pages give the version as @puteri2_version@, and no other. What the README repeats for
+# its readers is what the file that holds it holds: the glibc floor (tests/package/package_tests.cmake),
+# which each system it names has; the Debian releases of CI's chroots (.ci/run; .ci/compilers and
+# .ci/lintian-suppressed name no other), the releases and C++ standards .ci/compilers builds; the
+# zip's files (package_tests.cmake), of which the manual pages name no other; the CMake the presets
+# need. The module's Clang (its toolchain) is the one the web preset and .ci/run's packages name.
 #   cmake -DROOT=<source tree> -DHISTORY=<the changelog> -DVERSION=<x.y.z> -P check_documents.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/repository.cmake)
@@ -105,8 +110,159 @@ foreach(page IN LISTS pages)
         string(APPEND report "${page}: its .TH line must give \"puteri2 @puteri2_version@\", and no page a version\n")
     endif()
 endforeach()
+
+# The facts the README repeats. A fact's words as it gives them; a fact that the README no longer
+# gives in them fails, so that the check changes with it.
+#   held(<variable> <file> <regex of a whole line, whose \\1 is the fact>): the file's
+function(held variable file regex)
+    file(READ "${ROOT}/${file}" text)
+    if(NOT text MATCHES "(^|\n)${regex}(\n|$)")
+        message(FATAL_ERROR "${file} holds no line that matches ${regex}, where this check reads a fact")
+    endif()
+    set(${variable} "${CMAKE_MATCH_2}" PARENT_SCOPE)
+endfunction()
+#   given(<variable> <text> <regex whose \\1 is the fact, a list in words>): the document's, as a list
+function(given variable text regex)
+    if(NOT text MATCHES "${regex}")
+        message(FATAL_ERROR "README.md no longer gives a fact in the words this check reads (${regex}): "
+            "change the check with it")
+    endif()
+    string(REGEX REPLACE ",? and |, " ";" list "${CMAKE_MATCH_1}")
+    set(${variable} "${list}" PARENT_SCOPE)
+endfunction()
+#   agree(<what> <the file> <the README's list> <the file's list>)
+function(agree what file given held)
+    if(NOT given STREQUAL held)
+        list(JOIN given ", " given)
+        list(JOIN held ", " held)
+        string(APPEND report "README.md gives ${what} as [${given}], but ${file} as [${held}]\n")
+    endif()
+    set(report "${report}" PARENT_SCOPE)
+endfunction()
+file(READ "${ROOT}/README.md" readme)
+string(REGEX REPLACE "\n *" " " readme "${readme}")  # a sentence may be wrapped
+# The names of Debian's releases in .ci/, and the C library of each system the README may name.
+set(debian_bookworm 12)
+set(debian_trixie 13)
+set(debian_sid unstable)
+#   numbered(<variable> <name>...): the releases as the README numbers them
+function(numbered variable)
+    set(numbers "")
+    foreach(name IN LISTS ARGN)
+        if(NOT DEFINED debian_${name})
+            message(FATAL_ERROR ".ci/ names Debian ${name}, which tests/docs/check_documents.cmake does not number")
+        endif()
+        list(APPEND numbers ${debian_${name}})
+    endforeach()
+    set(${variable} "${numbers}" PARENT_SCOPE)
+endfunction()
+set(glibc_of "Debian 11=2.31" "Debian 12=2.36" "Debian 13=2.41" "Ubuntu 20.04=2.31" "Ubuntu 22.04=2.35"
+    "Ubuntu 24.04=2.39" "Fedora 35=2.34" "RHEL 8=2.28" "RHEL 9=2.34")
+
+held(floor tests/package/package_tests.cmake "set\\(glibc_floor ([0-9.]+)\\)")
+string(REGEX MATCHALL "glibc [0-9]+([.][0-9]+)*" floors "${readme}")
+list(TRANSFORM floors REPLACE "^glibc " "")
+list(REMOVE_DUPLICATES floors)
+agree("the glibc floor" tests/package/package_tests.cmake "${floors}" "${floor}")
+string(REGEX MATCHALL "(Debian|Ubuntu|Fedora|RHEL) [0-9]+([.][0-9]+)?" systems "${readme}")
+list(REMOVE_DUPLICATES systems)
+foreach(system IN LISTS systems)
+    set(glibc ${glibc_of})
+    list(FILTER glibc INCLUDE REGEX "^${system}=")
+    string(REGEX REPLACE ".*=" "" glibc "${glibc}")
+    if(NOT glibc)
+        string(APPEND report "README.md names ${system}, whose glibc tests/docs/check_documents.cmake's table lacks\n")
+    elseif(glibc VERSION_LESS floor)
+        string(APPEND report "README.md names ${system}, whose glibc ${glibc} is older than the floor, ${floor}\n")
+    endif()
+endforeach()
+
+# .ci/run's chroots: after the .dsc, each release, the one with its compilers in quotes.
+held(chroots .ci/run "\\.ci/debian-chroots \"[^\"]*\" ([^\n]*)")
+string(REGEX REPLACE ":[^\"]*\"|\"" "" chroots "${chroots}")
+string(REPLACE " " ";" chroots "${chroots}")
+numbered(releases ${chroots})
+string(REGEX MATCHALL "clean Debian [0-9a-z, ]* systems" phrases "${readme}")
+given(named "${readme}" "clean Debian ([0-9a-z, ]*) systems")  # at least once, and each time these
+foreach(phrase IN LISTS phrases)
+    given(named "${phrase}" "clean Debian ([0-9a-z, ]*) systems")
+    agree("the Debian releases of CI's clean systems" .ci/run "${named}" "${releases}")
+endforeach()
+held(compiled .ci/compilers "declare -A offered=\\(([^\n]*)\\)")
+string(REGEX MATCHALL "\\[[a-z]+\\]" compiled "${compiled}")
+list(TRANSFORM compiled REPLACE "[][]" "")
+file(STRINGS "${ROOT}/.ci/lintian-suppressed" linted REGEX "^[a-z]")
+list(TRANSFORM linted REPLACE " .*" "")
+list(REMOVE_DUPLICATES linted)
+foreach(release IN LISTS compiled linted)
+    if(NOT release IN_LIST chroots)
+        string(APPEND report ".ci/compilers or .ci/lintian-suppressed names ${release}, which .ci/run builds in no chroot\n")
+    endif()
+endforeach()
+numbered(releases ${compiled})
+given(named "${readme}" "`\\.ci/compilers` lists for Debian ([0-9a-z, ]*), in C\\+\\+")
+agree("the Debian releases whose compilers CI builds with" .ci/compilers "${named}" "${releases}")
+held(standards .ci/compilers " *for standard in ([0-9 ]+); do")
+string(REPLACE " " ";" standards "${standards}")
+given(named "${readme}" "`\\.ci/compilers` lists for Debian [0-9a-z, ]*, in (C\\+\\+[0-9]+(,? and C\\+\\+[0-9]+|, C\\+\\+[0-9]+)*)")
+list(TRANSFORM named REPLACE "^C\\+\\+" "")
+agree("the C++ standards CI builds in" .ci/compilers "${named}" "${standards}")
+
+# The zip's files, at its root: its program (OTHERS) and documents.
+held(zip tests/package/package_tests.cmake " *set\\(packaged_documents ([A-Za-z. ]+)\\)")
+held(program tests/package/package_tests.cmake "[^\n]* -DOTHERS=([A-Za-z0-9.]+)\\)")
+string(REPLACE " " ";" zip "${program} ${zip}")
+list(SORT zip)
+string(REGEX MATCH "### Windows .*" windows "${readme}")
+string(REGEX REPLACE " #.*" "" windows "${windows}")
+string(REGEX MATCHALL "`[A-Za-z0-9]+\\.(txt|exe)`" named "${windows}")
+list(TRANSFORM named REPLACE "`" "")
+list(REMOVE_DUPLICATES named)
+list(SORT named)
+agree("the zip's files" tests/package/package_tests.cmake "${named}" "${zip}")
+foreach(page IN LISTS pages)
+    file(READ "${page}" text)
+    string(REGEX MATCHALL "\\\\fB[A-Za-z0-9]+\\.(txt|exe)\\\\fR" named "${text}")
+    list(TRANSFORM named REPLACE "\\\\f[BR]" "")
+    foreach(file IN LISTS named)
+        if(NOT file IN_LIST zip)
+            string(APPEND report "${page} names ${file}, which the zip does not hold (tests/package/package_tests.cmake)\n")
+        endif()
+    endforeach()
+endforeach()
+
+# The CMake the presets need.
+string(JSON major GET "${presets_json}" cmakeMinimumRequired major)
+string(JSON minor GET "${presets_json}" cmakeMinimumRequired minor)
+given(named "${readme}" "It needs CMake ([0-9.]+) or later")
+agree("the CMake it needs" CMakePresets.json "${named}" "${major}.${minor}")
+
+# The module's Clang.
+held(clang cmake/toolchains/wasm32-wasi.cmake "set\\(CMAKE_CXX_COMPILER clang\\+\\+-([0-9]+)\\)")
+string(JSON count LENGTH "${presets_json}" configurePresets)
+math(EXPR last "${count} - 1")
+foreach(n RANGE ${last})
+    string(JSON name GET "${presets_json}" configurePresets ${n} name)
+    if(name STREQUAL "web")
+        string(JSON title GET "${presets_json}" configurePresets ${n} displayName)
+        if(NOT title MATCHES "Clang ${clang}[^0-9]")
+            string(APPEND report "CMakePresets.json's web preset does not say Clang ${clang}, the toolchain's: ${title}\n")
+        endif()
+    endif()
+endforeach()
+file(READ "${ROOT}/.ci/run" run)
+string(REGEX MATCH "\npackages=\\(([^)]*)\\)" run "${run}")
+string(REGEX MATCHALL "[ \n](clang|lld|llvm|libc\\+\\+|libc\\+\\+abi|libclang-rt)-[0-9]+" versioned "${run}")
+foreach(package IN LISTS versioned)
+    if(NOT package MATCHES "-${clang}$")
+        string(STRIP "${package}" package)
+        string(APPEND report ".ci/run installs ${package}, but the module's toolchain is Clang ${clang}\n")
+    endif()
+endforeach()
+
 if(report)
     message(FATAL_ERROR "${report}")
 endif()
 message("${repository_documents}: every link and path resolves, every preset exists, every version named is "
-    "${VERSION} (in ${HISTORY}, each entry's own); so is the manual pages'")
+    "${VERSION} (in ${HISTORY}, each entry's own); so is the manual pages'; the facts the README repeats are "
+    "those of the files that hold them")

@@ -1,8 +1,9 @@
 # SPDX-FileCopyrightText: 2026 The puteri2 authors
 # SPDX-License-Identifier: MIT
-# The .deb's fields that apt relies on, a description, and a libc6 Depends that the oldest systems
-# the README names satisfy (Ubuntu 22.04: 2.35).
-#   cmake -DPACKAGE=<file.deb> -DVERSION=<Debian version> -DARCHITECTURE=<dpkg name> -P check_deb_fields.cmake
+# The .deb's fields that apt relies on, a description, and a libc6 Depends no later than the glibc
+# floor, which every system the README names has (docs.markdown).
+#   cmake -DPACKAGE=<file.deb> -DVERSION=<Debian version> -DARCHITECTURE=<dpkg name> -DGLIBC_FLOOR=<x.y>
+#         -P check_deb_fields.cmake
 cmake_minimum_required(VERSION 3.25)
 find_program(DPKG_DEB dpkg-deb REQUIRED)
 execute_process(COMMAND "${DPKG_DEB}" --field "${PACKAGE}" OUTPUT_VARIABLE fields COMMAND_ERROR_IS_FATAL ANY)
@@ -14,8 +15,8 @@ foreach(line IN ITEMS "Package: puteri2" "Version: ${VERSION}" "Section: utils" 
 endforeach()
 if(NOT fields MATCHES "\nDepends: libc6 \\(>= ([0-9.]+)\\)")
     message(FATAL_ERROR "${PACKAGE} has no Depends line on the C library; its fields:\n${fields}")
-elseif(CMAKE_MATCH_1 VERSION_GREATER 2.35)
-    message(FATAL_ERROR "${PACKAGE} needs the C library ${CMAKE_MATCH_1}, newer than Ubuntu 22.04's 2.35")
+elseif(CMAKE_MATCH_1 VERSION_GREATER GLIBC_FLOOR)
+    message(FATAL_ERROR "${PACKAGE} needs the C library ${CMAKE_MATCH_1}, newer than the floor, ${GLIBC_FLOOR}")
 endif()
 if(NOT fields MATCHES "\nDescription: [^\n]+\n ")
     message(FATAL_ERROR "${PACKAGE} has no description; its fields:\n${fields}")

@@ -2,12 +2,11 @@
 # SPDX-License-Identifier: MIT
 # A packaged program's hardening, read from its headers. Windows: ASLR and DEP. Linux: PIE, RELRO,
 # BIND_NOW, fortified calls, every compile asked for the stack protector (the -dbgsym's record, or the
-# build's); and, as auditwheel reads a wheel, no library but libc and no symbol above GLIBC_2.34.
+# build's); and, as auditwheel reads a wheel, no library but libc and no symbol above GLIBC_FLOOR.
 # Not checked: stack-clash probes and the CET note, which no build of this program can make show.
-#   cmake -DPROGRAM=<file> (-DOBJDUMP=<objdump> | -DREADELF=<readelf> (-DDEBUG_PACKAGE=<-dbgsym .deb> |
+#   cmake -DPROGRAM=<file> (-DOBJDUMP=<objdump> | -DREADELF=<readelf> -DGLIBC_FLOOR=<x.y> (-DDEBUG_PACKAGE=<-dbgsym .deb> |
 #         "-DOBJECTS=<file.o>;..." -DCOMPILE_COMMANDS=<compile_commands.json>)) -P check_hardening.cmake
 cmake_minimum_required(VERSION 3.25)
-set(glibc_floor 2.34)
 if(NOT EXISTS "${PROGRAM}")
     message(FATAL_ERROR "no program at ${PROGRAM}")
 endif()
@@ -81,7 +80,7 @@ else()
         endif()
     endforeach()
 
-    set(floor "; it needs the C library alone, at GLIBC_${glibc_floor} at most")
+    set(floor "; it needs the C library alone, at GLIBC_${GLIBC_FLOOR} at most")
     string(REGEX MATCHALL "\\(NEEDED\\)[^\n]*\\[[^\n]+\\]" libraries "${headers}")
     foreach(library IN LISTS libraries)
         string(REGEX REPLACE ".*\\[|\\]$" "" library "${library}")
@@ -92,8 +91,8 @@ else()
     string(REGEX MATCHALL "[^ \n]+@+GLIBC_[0-9.]+" versioned "${headers}")
     foreach(symbol IN LISTS versioned)
         string(REGEX MATCH "[0-9.]+$" version "${symbol}")
-        if(version VERSION_GREATER glibc_floor)
-            list(APPEND missing "no symbol version above GLIBC_${glibc_floor} (${symbol} needs a later C library)")
+        if(version VERSION_GREATER GLIBC_FLOOR)
+            list(APPEND missing "no symbol version above GLIBC_${GLIBC_FLOOR} (${symbol} needs a later C library)")
         endif()
     endforeach()
 endif()

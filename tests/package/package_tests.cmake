@@ -30,14 +30,17 @@ function(puteri2_unpack_test name package folder fixture)
 endfunction()
 
 set(unpacked ${CMAKE_CURRENT_BINARY_DIR}/unpacked)
-set(header_reader -DREADELF=${CMAKE_READELF})
+# The oldest C library the Linux programs may need, which the README names (docs.markdown).
+set(glibc_floor 2.34)
+set(header_reader -DREADELF=${CMAKE_READELF} -DGLIBC_FLOOR=${glibc_floor})
 if(DEFINED puteri2_page)
     set(puteri2_release_files ${puteri2_page} ${puteri2_module} ${puteri2_module_notice})
     puteri2_notice_test(package.notice.module ${puteri2_module_notice})
     puteri2_notice_test(package.notice.page ${puteri2_page} PAGE)
 elseif(CMAKE_SYSTEM_NAME STREQUAL "Windows")
     set(packaged_program ${unpacked}/puteri2.exe)
-    # Everything the zip holds, at its root; a Windows user opens each with a double-click.
+    # Everything the zip holds, at its root, as the README names it (docs.markdown); a Windows
+    # user opens each with a double-click.
     set(packaged_documents CITESTE.txt README.txt CHANGELOG.txt LICENSE.txt NOTICE.txt)
     list(TRANSFORM packaged_documents PREPEND ${unpacked}/)
     set(only_documents -DFOLDER=${unpacked} -DOTHERS=puteri2.exe)
@@ -61,7 +64,7 @@ else()
         -DDEBUG_PACKAGE=${PROJECT_BINARY_DIR}/debian/puteri2-dbgsym_${puteri2_debian_version}_${puteri2_debian_architecture}.deb)
     add_test(NAME package.fields
         COMMAND ${CMAKE_COMMAND} -DPACKAGE=${puteri2_package} -DVERSION=${puteri2_debian_version}
-            -DARCHITECTURE=${puteri2_debian_architecture} -P ${CMAKE_CURRENT_LIST_DIR}/check_deb_fields.cmake)
+            -DARCHITECTURE=${puteri2_debian_architecture} -DGLIBC_FLOOR=${glibc_floor} -P ${CMAKE_CURRENT_LIST_DIR}/check_deb_fields.cmake)
     # lintian on the .changes and what it names: any tag fails but an override with its reason,
     # or one .ci/lintian-suppressed gives to this machine's Debian release.
     find_program(LINTIAN lintian REQUIRED)
