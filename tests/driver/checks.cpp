@@ -16,15 +16,19 @@
 #include <set>
 
 namespace {
-int closes_of_none = 0;
+int& closes_of_none()
+{
+    static int count = 0;
+    return count;
 }
+}  // namespace
 
 // NOLINTBEGIN(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp): the names the linker's --wrap gives
 extern "C" int __real_close(int fd);
 extern "C" int __wrap_close(int fd)
 {
     if (fd < 0) {
-        ++closes_of_none;
+        ++closes_of_none();
     }
     return __real_close(fd);
 }
@@ -60,8 +64,8 @@ void expect_clean(const std::set<int>& before, const std::string& what)
     if (const std::set<int> after = open_descriptors(); after != before) {
         throw failure(what + " left other descriptors open: before" + listed(before) + ", after" + listed(after));
     }
-    if (closes_of_none != 0) {
-        throw failure(what + " closed -1 " + std::to_string(closes_of_none) + " times");
+    if (closes_of_none() != 0) {
+        throw failure(what + " closed -1 " + std::to_string(closes_of_none()) + " times");
     }
 }
 
@@ -113,7 +117,7 @@ void descriptors()
 void long_input()
 {
     std::string input;
-    for (int line = 0; input.size() < 256 * 1024; ++line) {
+    for (int line = 0; input.size() < std::size_t{256} * 1024; ++line) {
         input += std::to_string(line) + "\n";
     }
     child program({"cat"});

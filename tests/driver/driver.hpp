@@ -81,6 +81,7 @@ class child {
 
   private:
     bool pump(clock_type::time_point deadline);
+    void feed();
     bool reaped(int options);
 
     pid_t pid_ = -1;

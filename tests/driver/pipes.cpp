@@ -154,6 +154,17 @@ bool child::reaped(int options)
     return pid_ < 0;
 }
 
+// Writes what the program can take now of what was typed.
+void child::feed()
+{
+    const ssize_t n = ::write(in_, unread_.data(), unread_.size());
+    if (n > 0) {
+        unread_.erase(0, static_cast<std::size_t>(n));
+    } else if (n < 0 && errno != EINTR && errno != EAGAIN) {
+        unread_.clear();  // the program stopped reading
+    }
+}
+
 // Writes what was typed as the program takes it, and moves what it wrote into the result, closing each output at its
 // end; false once the deadline passed or both ended. A quiet poll after the program's end ends both too, as Wine may
 // keep a pseudo-terminal open.
@@ -169,12 +180,7 @@ bool child::pump(clock_type::time_point deadline)
         throw failure(std::string("poll: ") + std::strerror(errno));
     }
     if (fds[2].revents != 0) {
-        const ssize_t n = ::write(in_, unread_.data(), unread_.size());
-        if (n > 0) {
-            unread_.erase(0, static_cast<std::size_t>(n));
-        } else if (n < 0 && errno != EINTR && errno != EAGAIN) {
-            unread_.clear();  // the program stopped reading
-        }
+        feed();
     }
     for (auto [polled, fd, into] : {std::tuple{fds[0], &out_, &result_.out}, std::tuple{fds[1], &err_, &result_.err}}) {
         if ((polled.revents & (POLLIN | POLLHUP | POLLERR)) == 0) {
