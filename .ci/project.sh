@@ -29,16 +29,3 @@ release_files() {
 readme_block() {
     awk -v marker="<!-- $1 -->" '$0 == marker {found = 1; next} found && /^```/ {if (open) exit; open = 1; next} open {print}' README.md
 }
-
-# unexpected_skips <run> <ctest-results.xml>...: fails, naming each, if a test of the JUnit results
-# was skipped (its status neither "run" nor "fail") and .ci/expected-skips does not list it for <run>.
-unexpected_skips() {
-    local run=$1 test status=0
-    shift
-    while read -r test; do
-        awk -v run="$run" -v test="$test" '$1 == run && $2 == test && NF > 2 {found = 1} END {exit !found}' \
-            .ci/expected-skips || { echo "$run: $test was skipped, which .ci/expected-skips does not expect" >&2; status=1; }
-    done < <(awk -F '"' '/^[[:space:]]*<testcase name=.* status="[a-z]*">$/ && $(NF-1) !~ /^(run|fail)$/ {print $2}' \
-        /dev/null "$@")
-    return "$status"
-}

@@ -347,7 +347,7 @@ const checks = {
             const shown = await typeInput(page, dialogueCase(casesFolder, "one_to_ten").stdin);
             expect("the transcript", shown.transcript, sample);
             expectEnded("the status", shown.status, 0);
-            await new Promise(resolve => setTimeout(resolve, 1000));  // a moment for a late request, as an icon's
+            await new Promise(resolve => setTimeout(resolve, said.limit_quiet * 1000));  // a late request, as an icon's
             expect("breaches of the content security policy", await page.evaluate(() => breaches.join(" ")), "");
             expect("what the browser asked the server for", requests.join(" "), "/puteri2.html");
             expect("errors and warnings in the console", complaints.join(" | "), "");

@@ -29,7 +29,9 @@ outcome answer_powers(std::int64_t a, std::int64_t b, std::string_view newline)
 outcome answer_refused(char letter, std::string_view message, std::string_view newline)
 {
     std::string text(message);
-    text.replace(text.find("%c"), 2, 1, letter);  // every refusal names its bound
+    if (const std::size_t at = text.find("%c"); at != std::string::npos) {
+        text.replace(at, 2, 1, letter);
+    }
     return {join(shared::prompt_a, letter == 'b' ? shared::prompt_b : ""), text + std::string(newline), 1};
 }
 

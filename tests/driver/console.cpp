@@ -79,7 +79,7 @@ void run_console(const std::vector<std::string>& command, bool refused, bool by_
     const auto ended = [&] { return console.ended(); };
     if (!by_cmd) {
         await(console, expected);
-        if (console.wait_until(ended, std::chrono::seconds(2))) {
+        if (console.wait_until(ended, std::chrono::seconds(shared::limit_quiet))) {
             throw failure("the program ended without waiting for Enter (the Enter typed ahead must not answer)");
         }
         console.type("\r");

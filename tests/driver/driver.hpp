@@ -65,7 +65,8 @@ class child {
     child& operator=(child&&) = delete;
     ~child();
 
-    void type(std::string_view text) const;
+    // Writes `text` as the program reads it, reading its outputs meanwhile; what it leaves unread is dropped.
+    void type(std::string_view text);
     void close_input();
     // Reads the outputs until `done` holds: false after `timeout`, or once nothing more can come.
     bool wait_until(const std::function<bool()>& done, clock_type::duration timeout = step_timeout);
@@ -80,12 +81,14 @@ class child {
 
   private:
     bool pump(clock_type::time_point deadline);
+    void feed();
     bool reaped(int options);
 
     pid_t pid_ = -1;
     int in_ = -1;
     int out_ = -1;
     int err_ = -1;
+    std::string unread_;  // typed, not yet taken by the program
     outcome result_;
 };
 

@@ -38,6 +38,18 @@ std::string visible(std::string_view text)
     return shown + "]";
 }
 
+namespace {
+
+// Closes a descriptor that is open, and marks it closed.
+void close_open(int& fd)
+{
+    if (fd >= 0) {
+        ::close(std::exchange(fd, -1));
+    }
+}
+
+}  // namespace
+
 child::child(const std::vector<std::string>& command, const winsize* terminal)
 {
     int in[2] = {-1, -1};
@@ -49,7 +61,11 @@ child::child(const std::vector<std::string>& command, const winsize* terminal)
         pid_ = ::fork();
     }
     if (pid_ < 0) {
-        throw failure(std::string("starting the program: ") + std::strerror(errno));
+        const int error = errno;
+        for (int* fd : {&in[0], &in[1], &out[0], &out[1], &err[0], &err[1]}) {
+            close_open(*fd);
+        }
+        throw failure(std::string("starting the program: ") + std::strerror(error));
     }
     if (pid_ == 0) {
         if (terminal == nullptr) {
@@ -65,8 +81,12 @@ child::child(const std::vector<std::string>& command, const winsize* terminal)
         std::fprintf(stderr, "exec %s: %s\n", argv[0], std::strerror(errno));
         ::_exit(127);
     }
-    for (const int fd : {in[0], out[1], err[1]}) {
-        ::close(fd);  // nothing where it is -1
+    for (int* fd : {&in[0], &out[1], &err[1]}) {
+        close_open(*fd);
+    }
+    // Input is written as the program takes it, while its outputs are read (pump): neither waits on the other.
+    if (terminal == nullptr) {
+        ::fcntl(in[1], F_SETFL, O_NONBLOCK);
     }
     in_ = terminal != nullptr ? ::dup(out[0]) : in[1];
     out_ = out[0];
@@ -75,8 +95,8 @@ child::child(const std::vector<std::string>& command, const winsize* terminal)
 
 child::~child()
 {
-    for (const int fd : {in_, out_, err_}) {
-        ::close(fd);  // nothing where it is -1
+    for (int* fd : {&in_, &out_, &err_}) {
+        close_open(*fd);
     }
     if (pid_ > 0) {
         ::kill(pid_, SIGKILL);
@@ -84,15 +104,18 @@ child::~child()
     }
 }
 
-void child::type(std::string_view text) const
+void child::type(std::string_view text)
 {
-    // Small, so written whole; the program may rightly stop reading early: what it wrote is judged.
-    [[maybe_unused]] const ssize_t written = ::write(in_, text.data(), text.size());
+    unread_ += text;
+    if (!wait_until([this] { return unread_.empty() || ended(); })) {
+        throw failure("the program did not take its input; standard output so far: " + visible(result_.out));
+    }
+    unread_.clear();  // the program may rightly stop reading early: what it wrote is judged
 }
 
 void child::close_input()
 {
-    ::close(std::exchange(in_, -1));
+    close_open(in_);
 }
 
 bool child::wait_until(const std::function<bool()>& done, clock_type::duration timeout)
@@ -131,18 +154,33 @@ bool child::reaped(int options)
     return pid_ < 0;
 }
 
-// Moves what the program wrote into the result, closing each output at its end; false once the deadline passed or
-// both ended. A quiet poll after the program's end ends both too, as Wine may keep a pseudo-terminal open.
+// Writes what the program can take now of what was typed.
+void child::feed()
+{
+    const ssize_t n = ::write(in_, unread_.data(), unread_.size());
+    if (n > 0) {
+        unread_.erase(0, static_cast<std::size_t>(n));
+    } else if (n < 0 && errno != EINTR && errno != EAGAIN) {
+        unread_.clear();  // the program stopped reading
+    }
+}
+
+// Writes what was typed as the program takes it, and moves what it wrote into the result, closing each output at its
+// end; false once the deadline passed or both ended. A quiet poll after the program's end ends both too, as Wine may
+// keep a pseudo-terminal open.
 bool child::pump(clock_type::time_point deadline)
 {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - clock_type::now());
     if (left.count() <= 0 || ended()) {
         return false;
     }
-    pollfd fds[2] = {{out_, POLLIN, 0}, {err_, POLLIN, 0}};
-    const int ready = ::poll(fds, 2, static_cast<int>(std::min<long long>(left.count(), 200)));
+    pollfd fds[3] = {{out_, POLLIN, 0}, {err_, POLLIN, 0}, {unread_.empty() ? -1 : in_, POLLOUT, 0}};
+    const int ready = ::poll(fds, 3, static_cast<int>(std::min<long long>(left.count(), 200)));
     if (ready < 0 && errno != EINTR) {
         throw failure(std::string("poll: ") + std::strerror(errno));
+    }
+    if (fds[2].revents != 0) {
+        feed();
     }
     for (auto [polled, fd, into] : {std::tuple{fds[0], &out_, &result_.out}, std::tuple{fds[1], &err_, &result_.err}}) {
         if ((polled.revents & (POLLIN | POLLHUP | POLLERR)) == 0) {
@@ -153,12 +191,12 @@ bool child::pump(clock_type::time_point deadline)
         if (n > 0) {
             into->append(buffer, static_cast<std::size_t>(n));
         } else if (n == 0 || errno != EINTR) {
-            ::close(std::exchange(*fd, -1));
+            close_open(*fd);
         }
     }
     if (ready == 0 && reaped(WNOHANG)) {
-        ::close(std::exchange(out_, -1));
-        ::close(std::exchange(err_, -1));
+        close_open(out_);
+        close_open(err_);
     }
     return !ended();
 }
