@@ -86,11 +86,11 @@ for key, component in COMPONENTS.items():
             if archive in read and os.path.basename(archive) not in component["start_files"]:
                 faults.append(f"of a library linked dynamically, only its start files: the link took {archive}")
         if body:
-            faults.append(f"no paragraph of a library linked dynamically: {body[:60]}")
+            faults.append(f"no paragraph of a library linked dynamically: {body[:60]!r}")
         continue
     if component.get("gcc"):
         if not body or not any(body in t for t in copyrights) or "/usr/share/common-licenses/GPL" not in body:
-            faults.append(f"GCC's statement of its licence, as its copyright file writes it: {body[:60]}")
+            faults.append(f"GCC's statement of its licence, as its copyright file writes it: {body[:60]!r}")
         needed.add("GCC-exception")
         own["GCC-exception"] = "".join(copyrights)
         continue
@@ -98,7 +98,7 @@ for key, component in COMPONENTS.items():
     expected, standalone = set(), {}
     for block in blocks:
         if not any(block in t for t in copyrights):
-            faults.append(f"the paragraph as its copyright file writes it: {block[:60]}")
+            faults.append(f"the paragraph as its copyright file writes it: {block.splitlines()[0]}")
     for text in copyrights:
         with warnings.catch_warnings():
             warnings.simplefilter("ignore")
@@ -116,16 +116,18 @@ for key, component in COMPONENTS.items():
                                                      if g.startswith(tuple(folders)) and not (leave and re.match(leave, g))]
         for source in sources:
             paragraph = c.find_files_paragraph(source)
+            if paragraph is None:
+                faults.append(f"a paragraph of its copyright file that covers {source}")
+            elif (block := paragraph.dump().rstrip("\n")) not in blocks and block not in expected:
+                faults.append(f"the paragraph \"{block.splitlines()[0]}\", which covers {source}")
             expected.add(paragraph and paragraph.dump().rstrip("\n"))
-            if paragraph is None or paragraph.dump().rstrip("\n") not in blocks:
-                faults.append(f"the paragraph that covers {source}: {paragraph and paragraph.dump()[:60]}")
     # Files paragraphs first: a stand-alone licence is there for one of them that names it without its text.
     for block in sorted(blocks, key=lambda b: not b.startswith("Files:")):
         if block.startswith("Files:") and block not in expected:
-            faults.append(f"no paragraph that covers nothing read or linked: {block[:60]}")
+            faults.append(f"no paragraph that covers nothing read or linked: {block.splitlines()[0]}")
         if m := re.search(r"^License: (.+)(\n[ \t])?", block, re.M):
             if "LGPL" in m[1]:
-                faults.append(f"nothing under the LGPL: {block[:60]}")
+                faults.append(f"nothing under the LGPL: {block.splitlines()[0]}")
             if block.startswith("License:") and m[1] not in named:
                 faults.append(f"no stand-alone licence that no paragraph names: {m[1]}")
             elif block.startswith("Files:") and not m[2]:
@@ -151,5 +153,5 @@ faults += [f"the text of {name}, which a paragraph names" for name in sorted(nee
 
 if faults:
     sys.exit(f"{args.notice} is wrong for what the build read ({args.trace}, Ninja's record of the headers),"
-             " or the build took code under the LGPL. It lacks:\n  " + "\n  ".join(faults))
+             " or the build took code under the LGPL. It lacks:\n  " + "\n  ".join(dict.fromkeys(faults)))
 print(f"{args.notice} gives the notices of every package the build read; licence texts {', '.join(given)}")
