@@ -15,8 +15,9 @@ function(puteri2_notice target notice title)
     set_target_properties(${target} PROPERTIES PUTERI2_LINK_TRACE ${trace}
         CXX_COMPILER_LAUNCHER "${CMAKE_COMMAND};${recorder}"
         CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-DTRACE=${trace};${recorder}")
+    # -B: Python writes no bytecode into the source tree.
     add_custom_command(OUTPUT ${notice}
-        COMMAND ${PUTERI2_PYTHON} ${PROJECT_SOURCE_DIR}/packaging/notice.py --trace ${trace}
+        COMMAND ${PUTERI2_PYTHON} -B ${PROJECT_SOURCE_DIR}/packaging/notice.py --trace ${trace}
             --source-dir ${PROJECT_SOURCE_DIR} --build-dir ${PROJECT_BINARY_DIR} --output ${notice} --title ${title}
             $<$<BOOL:${notice_LICENCE}>:--licence=${PROJECT_SOURCE_DIR}/LICENSE> $<$<BOOL:${notice_CRLF}>:--crlf>
             $<TARGET_OBJECTS:${target}>

@@ -76,14 +76,6 @@ def gcc_parts(text, path):
     return text[start.start():listed.end()].rstrip("\n"), text[heading.start():last.end()]
 
 
-def licences(copyright, paragraph):
-    """The names of a Files paragraph's licences, when it does not hold their text itself."""
-    if paragraph.license is None:
-        fail(f"{copyright} gives no licence for {' '.join(paragraph.files)}")
-    names = re.split(r" and | or |, ", re.sub(r" with \S+ exception", "", paragraph.license.synopsis))
-    return [] if paragraph.license.text else names
-
-
 def covering(copyright, c, component, headers, linked):
     """The paragraphs of a machine-readable copyright file that cover the headers read and each library linked
     whole: the paragraph of any file in its folders (a probe "<folder>*") and of each pattern there."""
@@ -131,7 +123,11 @@ def component_notice(component, copyright, headers, linked, texts, own):
     standalone = {p.license.synopsis: p for p in c.all_license_paragraphs()}
     chosen = {id(p) for p in files}
     for paragraph in files:
-        for name in licences(copyright, paragraph):
+        if paragraph.license is None:
+            fail(f"{copyright} gives no licence for {' '.join(paragraph.files)}")
+        # A licence named without its text has it in a paragraph of its own or in common-licenses.
+        for name in [] if paragraph.license.text else re.split(
+                r" and | or |, ", re.sub(r" with \S+ exception", "", paragraph.license.synopsis)):
             if name in standalone:
                 chosen.add(id(standalone[name]))
             elif os.path.exists(COMMON + name.rstrip("+")):

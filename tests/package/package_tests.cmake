@@ -12,7 +12,7 @@ function(puteri2_notice_test name notice)
         set(ninja --ninja ${CMAKE_MAKE_PROGRAM})
     endif()
     add_test(NAME ${name}
-        COMMAND ${PUTERI2_PYTHON} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/check_notice.py --trace ${trace} ${ninja}
+        COMMAND ${PUTERI2_PYTHON} -B ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/check_notice.py --trace ${trace} ${ninja}
             --source-dir ${PROJECT_SOURCE_DIR} --build-dir ${PROJECT_BINARY_DIR} $<$<BOOL:${ARGV2}>:--page>
             ${notice} $<TARGET_OBJECTS:puteri2>
         COMMAND_EXPAND_LISTS)
