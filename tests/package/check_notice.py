@@ -68,6 +68,11 @@ if m := re.search(r"[a-z.-]*(snapshot|deb|ftp|security|archive)\.debian\.org.*",
 named, needed, own = [], set(), {}
 source_of = {p: subprocess.run(["dpkg-query", "--show", "--showformat=${source:Package}", p],
                                capture_output=True, text=True, check=True).stdout for p in set(package_of.values())}
+for path in paths:
+    if path not in package_of:
+        faults.append(f"a Debian package that holds {path}, which the build read")
+    elif not any(re.fullmatch(key, source_of[package_of[path]]) for key in COMPONENTS):
+        faults.append(f"a component in components.py for {path}, of {source_of[package_of[path]]}")
 for key, component in COMPONENTS.items():
     read = {p for p in paths if p in package_of and re.fullmatch(key, source_of[package_of[p]])}
     if not read:
