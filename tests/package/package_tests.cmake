@@ -7,15 +7,15 @@
 # puteri2_notice_test(<test> <notice or page> [PAGE]): a notice against what the build read.
 function(puteri2_notice_test name notice)
     get_target_property(trace puteri2 PUTERI2_LINK_TRACE)
-    get_target_property(dwarf puteri2 PUTERI2_DWARF)
     set(ninja "")
     if(CMAKE_GENERATOR MATCHES "Ninja")
-        set(ninja -DNINJA=${CMAKE_MAKE_PROGRAM})
+        set(ninja --ninja ${CMAKE_MAKE_PROGRAM})
     endif()
     add_test(NAME ${name}
-        COMMAND ${CMAKE_COMMAND} -DTRACE=${trace} "-DOBJECTS=$<TARGET_OBJECTS:puteri2>" "-DDWARF=${dwarf}" ${ninja}
-            -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DBUILD_DIR=${PROJECT_BINARY_DIR} -DNOTICE=${notice} -DPAGE=${ARGV2}
-            -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/check_notice.cmake)
+        COMMAND ${PUTERI2_PYTHON} -B ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/check_notice.py --trace ${trace} ${ninja}
+            --source-dir ${PROJECT_SOURCE_DIR} --build-dir ${PROJECT_BINARY_DIR} $<$<BOOL:${ARGV2}>:--page>
+            ${notice} $<TARGET_OBJECTS:puteri2>
+        COMMAND_EXPAND_LISTS)
 endfunction()
 # puteri2_unpack_test(<test> <package> <folder> <fixture> <tests...>): the tests' setup, which
 # unpacks the package into a fresh folder, never installing it.
