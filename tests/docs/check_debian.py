@@ -30,11 +30,11 @@ def entry_problem(changelog, version):
     if entry.package != "puteri2":
         return f"is one of {entry.package}, not puteri2"
     if not debian_version.debian_revision:
-        return "has no Debian revision, as a native package has not"
+        return f"({debian_version}) has no Debian revision, as a native package has not"
     if not re.fullmatch(re.escape(upstream) + REPACK, debian_version.upstream_version):
-        return f"is not one of puteri2 {version} ({upstream}, or a repack such as {upstream}+ds)"
+        return f"({debian_version}) is not one of puteri2 {version} ({upstream}, or a repack such as {upstream}+ds)"
     if version.endswith("-dev") and entry.distributions != "UNRELEASED":
-        return f"is released, but {version} is not: it is UNRELEASED"
+        return f"({debian_version}) is released in {entry.distributions}, but {version} is not: it is UNRELEASED"
     return ""
 
 
