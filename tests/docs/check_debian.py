@@ -30,7 +30,7 @@ def entry_problem(changelog, version):
     if entry.package != "puteri2":
         return f"is one of {entry.package}, not puteri2"
     if not debian_version.debian_revision:
-        return f"({debian_version}) has no Debian revision, as a native package has not"
+        return f"({debian_version}) has no Debian revision: it is a native package's"
     if not re.fullmatch(re.escape(upstream) + REPACK, debian_version.upstream_version):
         return f"({debian_version}) is not one of puteri2 {version} ({upstream}, or a repack such as {upstream}+ds)"
     if version.endswith("-dev") and entry.distributions != "UNRELEASED":
