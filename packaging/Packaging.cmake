@@ -3,7 +3,6 @@
 # The release files of a Linux or Windows build with PUTERI2_PACKAGES, the same bytes from any
 # build of one commit: the tarball or zip (archive.cmake), the Debian packages (debian.cmake:
 # natively the source package and .deb, for arm64 the .deb alone) and SHA256SUMS.
-include(${CMAKE_CURRENT_LIST_DIR}/SourceTarball.cmake)
 puteri2_source_date_epoch(source_date_epoch)
 set(puteri2_release_files "")
 if(PUTERI2_SOURCE_TARBALL AND puteri2_makes_source_tarball)
@@ -52,7 +51,7 @@ add_custom_target(archive ALL
     BYPRODUCTS ${archive}
     COMMENT "Making ${archive}"
     VERBATIM)
-add_dependencies(archive puteri2 puteri2-notice manual)
+add_dependencies(archive puteri2 puteri2-notice manual committed)
 
 # The Debian packages, where dpkg-buildpackage and a source tarball are at hand.
 if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
