@@ -42,13 +42,17 @@ elseif(CMAKE_SYSTEM_NAME STREQUAL "Windows")
     list(TRANSFORM packaged_documents PREPEND ${unpacked}/)
     set(only_documents -DFOLDER=${unpacked} -DOTHERS=puteri2.exe)
     puteri2_notice_test(package.notice ${unpacked}/NOTICE.txt)
-    set(needs_unpacked package.notice package.line_ends package.manual_quotes)
+    set(needs_unpacked package.notice package.line_ends package.manual_quotes package.guides)
     set(header_reader -DOBJDUMP=${CMAKE_OBJDUMP})
     add_test(NAME package.line_ends
         COMMAND ${CMAKE_COMMAND} -DFOLDER=${unpacked} -P ${CMAKE_CURRENT_LIST_DIR}/check_line_ends.cmake)
     add_test(NAME package.manual_quotes
         COMMAND ${CMAKE_COMMAND} "-DFILES=${unpacked}/README.txt;${unpacked}/CITESTE.txt"
             -P ${CMAKE_CURRENT_LIST_DIR}/check_quotes.cmake)
+    add_test(NAME package.guides
+        COMMAND ${CMAKE_COMMAND} -DTEXTS=${PROJECT_SOURCE_DIR}/tests/texts.txt
+            "-DGUIDES=${unpacked}/README.txt=${PROJECT_SOURCE_DIR}/man/first-steps.txt;${unpacked}/CITESTE.txt=${PROJECT_SOURCE_DIR}/man/ro/first-steps.txt"
+            -P ${CMAKE_CURRENT_LIST_DIR}/check_guides.cmake)
 elseif(puteri2_debian_missing)
     puteri2_skipped_test(package.debian "no Debian packages: ${puteri2_debian_missing}")
 else()
