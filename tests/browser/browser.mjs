@@ -70,8 +70,8 @@ function read(page) {
                 const style = getComputedStyle(field);
                 const clear = colour => colour === "transparent" || /^rgba\(.*, 0\)$/.test(colour);
                 return {
-                    // Its accessible name: its label's text, as no aria-label or aria-labelledby overrides it.
                     value: field.value,
+                    // Its accessible name: its label's text, as no aria-label or aria-labelledby overrides it.
                     name: field.hasAttribute("aria-label") || field.hasAttribute("aria-labelledby") ? "(overridden)" :
                         [...field.labels].map(label => label.textContent).join(" "),
                     // Takes typing, and says so to a screen reader.
@@ -408,7 +408,8 @@ const checks = {
                 const [main, message] = [doc.querySelector("main"), doc.querySelector(".needs-script")];
                 const inner = element => {
                     const rect = element.getBoundingClientRect(), style = getComputedStyle(element);
-                    return { left: rect.left + parseFloat(style.paddingLeft), top: rect.top + parseFloat(style.paddingTop) };
+                    return { left: rect.left + parseFloat(style.paddingLeft),
+                             top: rect.top + parseFloat(style.paddingTop) };
                 };
                 resolve({ shown: doc.body.innerText.replace(/\s+/g, " ").trim(),
                           message: message?.innerText.replace(/\s+/g, " ").trim() ?? null,
