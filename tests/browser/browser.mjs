@@ -30,12 +30,12 @@ const notForPage = {
     byte_before_number: "most of its bytes, control characters and bytes above 127, which no keyboard types",
 };
 const { prompt_a: promptA, prompt_b: promptB, header } = said;
-// The page's status texts, from the page's own block of them; each {name} takes a value.
-const statusBlock = /<script type="application\/json" id="status-texts">([^<]*)<\/script>/
-    .exec(readFileSync(pagePath, "utf8"));
-if (statusBlock === null) throw new Error(`${pagePath} has no block of status texts`);
-const statusTexts = JSON.parse(statusBlock[1]);
-const say = (name, values = {}) => statusTexts[name].replace(/\{(\w+)\}/g, (_, key) => values[key]);
+// The page's own texts, the status line's and the field's name, from their block; each {name} takes a value.
+const pageHtml = readFileSync(pagePath, "utf8");
+const textsBlock = /<script type="application\/json" id="page-texts">([^<]*)<\/script>/.exec(pageHtml);
+if (textsBlock === null) throw new Error(`${pagePath} has no block of the page's texts`);
+const pageTexts = JSON.parse(textsBlock[1]);
+const say = (name, values = {}) => pageTexts[name].replace(/\{(\w+)\}/g, (_, key) => values[key]);
 // The status line once the program has ended: in words, then the exit status the caller knows from the run (not
 // from the page's texts), and no other number.
 function expectEnded(what, line, status, more = "") {
@@ -65,8 +65,59 @@ function read(page) {
             typed: text("typed"),
             status: document.getElementById("status").textContent,
             focus: document.activeElement?.id ?? "",
+            field: (() => {
+                const field = document.getElementById("line");
+                const style = getComputedStyle(field);
+                const clear = colour => colour === "transparent" || /^rgba\(.*, 0\)$/.test(colour);
+                return {
+                    value: field.value,
+                    // Its accessible name: its label's text, as no aria-label or aria-labelledby overrides it.
+                    name: field.hasAttribute("aria-label") || field.hasAttribute("aria-labelledby") ? "(overridden)" :
+                        [...field.labels].map(label => label.textContent).join(" "),
+                    // Takes typing, and says so to a screen reader.
+                    usable: !field.hidden && !field.readOnly && !field.disabled &&
+                        field.getAttribute("aria-disabled") !== "true",
+                    // Looks ready for typing: a focus ring, a caret and its underline.
+                    looks: [style.outlineStyle !== "none" && parseFloat(style.outlineWidth) > 0,
+                            !clear(style.caretColor), !clear(style.borderBottomColor)],
+                };
+            })(),
         };
     });
+}
+
+// While the program waits, the field has the focus, is named for the value asked for and looks and is ready for
+// typing; while it runs (and a 9 was typed), the field neither takes typing nor looks as if it did.
+function expectField(what, now, letter) {
+    if (letter === null) {
+        expect(`${what}: the field after a 9 was typed`, now.field.value, "");
+        expect(`${what}: the field takes typing`, now.field.usable, false);
+        expect(`${what}: the field's ring, caret and underline`, now.field.looks.join(" "), "false false false");
+        return;
+    }
+    expect(`${what}: focus`, now.focus, "line");
+    expect(`${what}: the field takes typing`, now.field.usable, true);
+    expect(`${what}: the field's ring, caret and underline`, now.field.looks.join(" "), "true true true");
+    expect(`${what}: the field's name`, now.field.name, say("field", { letter }));
+}
+
+// The hint that shows, and each visible button's label: what the page tells a person to press.
+const words = page => page.evaluate(() => {
+    const shown = element => element.getClientRects().length > 0;
+    return { hints: [...document.querySelectorAll(".hint")].filter(shown).map(hint => hint.innerText),
+             buttons: [...document.querySelectorAll("button")].filter(shown).map(button => button.innerText.trim()) };
+});
+
+// Opens Licențe, from the page's top in a window too short to show it opened, and expects it scrolled into view:
+// whole, or from its top when it is taller than the window.
+async function expectLicencesShown(page, open) {
+    await page.evaluate(() => window.scrollTo(0, 0));
+    await open();
+    await page.waitFor(() => {
+        const box = document.getElementById("licences").getBoundingClientRect();
+        return document.getElementById("licences").open && window.scrollY > 0 && box.top >= -1 &&
+            (box.bottom <= window.innerHeight + 1 || box.top <= 1);
+    }, limit);
 }
 
 // Waits until the program waits for input or has ended: the limit, or a longer one.
@@ -186,17 +237,22 @@ const checks = {
     },
 
     // As at a terminal, Ctrl-D sends the line so far without a line break, and <, > and & show as typed.
+    // The field is named for the value each prompt asks for. Nu mai am numere sends the line and ends the input at one
+    // press, where Ctrl-D takes two.
     async typing(browser) {
         const page = await open(browser);
+        expectField("when the page opens", await read(page), "a");
         // Ctrl-D after 5 sends the 5 alone; the 7 that follows joins it: 57.
         await page.type("5");
         await page.ctrlD();
         let now = await settle(page);
         expect("the transcript after 5 and Ctrl-D", now.transcript, `${promptA}5`);
         expect("the state after 5 and Ctrl-D", now.state, "waiting");
+        expectField("after 5 and Ctrl-D", now, "a");
         await typeLine(page, "7");
         now = await settle(page);
         expect("the transcript after 7 and Enter", now.transcript, `${promptA}57\n${promptB}`);
+        expectField("after 7 and Enter", now, "b");
         const markup = "<b>1</b> & <i>x</i>";
         await typeLine(page, markup);
         now = await settle(page);
@@ -205,6 +261,17 @@ const checks = {
         expect("the echo", now.typed, `57\n${markup}\n`);
         if (now.markup) throw new Failure("the typed text was put into the page as markup");
         expectEnded("the status", now.status, 1);
+        // 5, then Tab to Nu mai am numere and Enter: a = 5 on its line, and b missing.
+        const button = await open(browser);
+        await button.type("5");
+        await button.press("Tab");
+        expect("focus after Tab from the field", (await read(button)).focus, "end-input");
+        await button.press("Enter");
+        now = await settle(button);
+        expect("the transcript after 5 and one press of Nu mai am numere", now.transcript,
+               `${promptA}5\n${promptB}${said.missing.replace("%c", "b")}\n`);
+        expect("the echo after Nu mai am numere", now.typed, "5\n");
+        expectEnded("the status after Nu mai am numere", now.status, 1);
     },
 
     // [1, 1073741824]: the first powers show while the scan runs and the page answers; Esc stops it, then Stop.
@@ -213,6 +280,8 @@ const checks = {
         // Esc, the focus in the field; then Tab, which moves it to Stop, and Enter, which presses Stop.
         for (const [how, before, key, focus] of [["Esc", [], "Escape", "line"], ["Stop", ["Tab"], "Enter", "stop"]]) {
             await startLongScan(page);
+            await page.type("9");
+            expectField(`during the scan, before ${how}`, await read(page), null);
             for (const move of before) await page.press(move);
             expect(`focus during the scan, before ${how}`, (await read(page)).focus, focus);
             await page.press(key);
@@ -220,7 +289,7 @@ const checks = {
             console.log(`${how} stopped the scan after: ${visible(stopped.transcript)}`);
             expect(`focus after ${how}`, stopped.focus, "again");
             await page.press("Enter");  // Pornește din nou
-            await settle(page);
+            expectField(`after ${how} and Pornește din nou`, await settle(page), "a");
         }
     },
 
@@ -257,12 +326,16 @@ const checks = {
     async page(browser) {
         const page = await open(browser);
         expect("focus when the page opens", (await read(page)).focus, "line");
+        // With a mouse and a keyboard, the hint names the keys.
+        const { hints } = await words(page);
+        expect("hints shown", hints.length, 1);
+        for (const key of ["Enter", "Ctrl-D", "Esc"]) {
+            if (!hints[0].includes(key)) throw new Failure(`the hint names no ${key}: ${visible(hints[0])}`);
+        }
         const facts = await page.evaluate(() => ({
             lang: document.documentElement.lang,
             title: document.title,
             log: document.getElementById("transcript").getAttribute("role"),
-            label: document.querySelector("label[for=line]")?.textContent,
-            noscript: document.querySelector("noscript")?.textContent.includes("JavaScript") ?? false,
             // The icon a browser takes: a link whose rel names "icon", held in the page.
             icon: document.querySelector("link[rel~=icon]")?.href.startsWith("data:image/svg+xml,") ?? false,
             // What the page loaded besides itself, as the browser's own record has it.
@@ -271,8 +344,6 @@ const checks = {
         expect("language", facts.lang, "ro");
         expect("title", facts.title, "puteri2: puterile lui 2 dintre două numere");
         expect("the transcript's role", facts.log, "log");
-        expect("the input's label", facts.label, "Valoarea cerută");
-        expect("a noscript text that names JavaScript", facts.noscript, true);
         expect("an icon of its own, in the page", facts.icon, true);
         const beyond = url => url !== pageUrl && !url.startsWith("blob:") && !url.startsWith("data:");
         expect("resources loaded beyond the page", facts.loaded.filter(beyond).join(" "), "");
@@ -317,6 +388,43 @@ const checks = {
             await page.resize(width, 640);
             expect(`pixels beyond the right edge at ${width} pixels`, await page.evaluate(overflow), 0);
         }
+        // Closed, then opened from the keyboard in a short window: Licențe scrolls into view.
+        await page.evaluate(() => { document.getElementById("licences").open = false; });
+        await page.resize(320, 480);
+        await expectLicencesShown(page, async () => {
+            await page.evaluate(() => document.querySelector("#licences summary").focus());
+            await page.press("Enter");
+        });
+        await page.close();
+        // Without JavaScript: the page in a frame whose sandbox runs no script, as a browser with JavaScript off
+        // shows it. Only the message shows, at the top of the page's column.
+        const frame = await browser.newPage("about:blank");
+        await frame.resize(1024, 640);
+        const noscript = await frame.evaluate(html => new Promise(resolve => {
+            const box = Object.assign(document.createElement("iframe"), { srcdoc: html, width: 1000, height: 600 });
+            box.setAttribute("sandbox", "allow-same-origin");
+            box.onload = () => {
+                const doc = box.contentDocument;
+                const [main, message] = [doc.querySelector("main"), doc.querySelector(".needs-script")];
+                const inner = element => {
+                    const rect = element.getBoundingClientRect(), style = getComputedStyle(element);
+                    return { left: rect.left + parseFloat(style.paddingLeft),
+                             top: rect.top + parseFloat(style.paddingTop) };
+                };
+                resolve({ shown: doc.body.innerText.replace(/\s+/g, " ").trim(),
+                          message: message?.innerText.replace(/\s+/g, " ").trim() ?? null,
+                          at: message && [message.getBoundingClientRect().left, message.getBoundingClientRect().top]
+                              .map(Math.round).join(" "),
+                          column: [inner(main).left, inner(main).top].map(Math.round).join(" ") });
+            };
+            document.body.append(box);
+        }), pageHtml);
+        if (!/JavaScript/.test(noscript.message ?? "")) {
+            throw new Failure(`without JavaScript, no message names it: ${visible(String(noscript.message))}`);
+        }
+        expect("what shows without JavaScript", noscript.shown, noscript.message);
+        expect("where the message shows without JavaScript (left, top)", noscript.at, noscript.column);
+        await frame.close();
     },
 
     // Served from 127.0.0.1: the dialogue runs; nothing asked for but the page, no console error, no CSP breach.
@@ -383,17 +491,26 @@ const checks = {
         expect("the viewport's width", facts.width, 360);
         expect("pixels beyond the right edge", await page.evaluate(overflow), 0);
         if (facts.smallest < 24) throw new Failure(`a control is ${facts.smallest} pixels tall, too small to tap`);
+        // No key a phone lacks: the hint names the buttons instead, and no label names a key.
+        const { hints, buttons } = await words(page);
+        expect("hints shown", hints.length, 1);
+        for (const key of ["Ctrl", "Esc", "Enter"]) {
+            if (`${hints[0]} ${buttons.join(" ")}`.includes(key)) {
+                throw new Failure(`on a touch screen the hint or a label names ${key}: ${visible(hints[0])}`);
+            }
+        }
+        for (const label of buttons) {
+            if (!hints[0].includes(label)) throw new Failure(`the hint does not name ${label}: ${visible(hints[0])}`);
+        }
         await tap("#line");
         expect("focus after a tap on the field", (await read(page)).focus, "line");
         await keyboard("1");
         await phone.keyboard.press("Enter");
-        await settle(page);
-        // "Sfârșit de intrare" sends 10 without a line break, then ends the input.
+        expectField("after 1 and Enter", await settle(page), "b");
+        // One tap on Nu mai am numere sends 10 as Enter does, then ends the input.
         await keyboard("10");
         let now = await tapped("#end-input");
-        expect("the transcript after 10 and Sfârșit de intrare", now.transcript, `${promptA}1\n${promptB}10`);
-        now = await tapped("#end-input");
-        expect("the first run", now.transcript, `${promptA}1\n${promptB}10${header}\n${firstPowers}`);
+        expect("the first run", now.transcript, `${promptA}1\n${promptB}10\n${header}\n${firstPowers}`);
         expectEnded("the first run's status", now.status, 0);
         now = await tapped("#again");
         expect("the transcript after a tap on Pornește din nou", now.transcript, promptA);
@@ -402,8 +519,11 @@ const checks = {
             await keyboard(text);
             await phone.keyboard.press("Enter");
         });
+        await keyboard("9");
+        expectField("during the scan", await read(page), null);
         await tap("#stop");
         await expectStopped(page, "a tap on Oprește");
+        await expectLicencesShown(page, () => tap("#licences summary"));
     },
 };
 

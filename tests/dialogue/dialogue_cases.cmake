@@ -119,6 +119,8 @@ dialogue_case(upper_bound_missing       INPUT "5\n"          STOPS_AT b ERROR mi
 dialogue_case(word_for_lower            INPUT "abc\n10\n"    STOPS_AT a ERROR not_integer)
 dialogue_case(text_after_lower_digits   INPUT "12abc\n"      STOPS_AT b ERROR not_integer)
 dialogue_case(decimal_lower_bound       INPUT "1.5 3\n"      STOPS_AT b ERROR not_integer)
+dialogue_case(decimal_point             INPUT "2.5\n"        STOPS_AT b ERROR not_integer)
+dialogue_case(decimal_comma             INPUT "1,5\n"        STOPS_AT b ERROR not_integer)
 dialogue_case(hexadecimal               INPUT "0x10 20\n"    STOPS_AT b ERROR not_integer)
 dialogue_case(sign_alone                INPUT "-\n"          STOPS_AT a ERROR not_integer)
 dialogue_case(blank_after_sign          INPUT "- 5 10\n"     STOPS_AT a ERROR not_integer)

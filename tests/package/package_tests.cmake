@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Tests of the release files, labelled package: each package unpacked, never installed, its program
 # run through the dialogue table (tests/CMakeLists.txt), its hardening, documents and notice checked;
-# the .deb's fields, manual pages and lintian; SHA256SUMS. The web release is the web workflow's files.
+# the zip's guides; the .deb's fields, manual pages and lintian; SHA256SUMS. The web release is the web
+# workflow's files.
 
 # puteri2_notice_test(<test> <notice or page> [PAGE]): a notice against what the build read.
 function(puteri2_notice_test name notice)
@@ -45,13 +46,18 @@ elseif(CMAKE_SYSTEM_NAME STREQUAL "Windows")
     list(TRANSFORM packaged_documents PREPEND ${unpacked}/)
     set(only_documents -DFOLDER=${unpacked} -DOTHERS=puteri2.exe)
     puteri2_notice_test(package.notice ${unpacked}/NOTICE.txt)
-    set(needs_unpacked package.notice package.line_ends package.manual_quotes)
+    set(needs_unpacked package.notice package.line_ends package.manual_quotes package.guides)
     set(header_reader -DOBJDUMP=${CMAKE_OBJDUMP})
     add_test(NAME package.line_ends
         COMMAND ${CMAKE_COMMAND} -DFOLDER=${unpacked} -P ${CMAKE_CURRENT_LIST_DIR}/check_line_ends.cmake)
     add_test(NAME package.manual_quotes
         COMMAND ${CMAKE_COMMAND} "-DFILES=${unpacked}/README.txt;${unpacked}/CITESTE.txt"
             -P ${CMAKE_CURRENT_LIST_DIR}/check_quotes.cmake)
+    set(guides ${unpacked}/README.txt=${PROJECT_SOURCE_DIR}/man/first-steps.txt
+        ${unpacked}/CITESTE.txt=${PROJECT_SOURCE_DIR}/man/ro/first-steps.txt)
+    add_test(NAME package.guides
+        COMMAND ${CMAKE_COMMAND} -DTEXTS=${PROJECT_SOURCE_DIR}/tests/texts.txt "-DGUIDES=${guides}"
+            -P ${CMAKE_CURRENT_LIST_DIR}/check_guides.cmake)
 elseif(puteri2_debian_missing)
     puteri2_skipped_test(package.debian "no Debian packages: ${puteri2_debian_missing}")
 else()

@@ -1,0 +1,37 @@
+# SPDX-FileCopyrightText: 2026 The puteri2 authors
+# SPDX-License-Identifier: MIT
+# Each guide of the zip opens with its first steps as written, and the manual page follows; the
+# first steps show the program's prompts, header, refusals (for a) and question. The CR LF line
+# ends are package.line_ends' to check: file(READ) hands them over as LF.
+#   cmake -DTEXTS=<tests/texts.txt> "-DGUIDES=<guide.txt>=<first-steps.txt>;..." -P check_guides.cmake
+cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../texts.cmake)
+puteri2_read_texts(${TEXTS})
+set(report "")
+foreach(entry IN LISTS GUIDES)
+    string(REGEX REPLACE "=.*" "" guide "${entry}")
+    string(REGEX REPLACE ".*=" "" start "${entry}")
+    file(READ "${guide}" text)
+    file(READ "${start}" expected)
+    string(REPLACE "\r\n" "\n" text "${text}")
+    string(LENGTH "${expected}" length)
+    string(SUBSTRING "${text}" 0 ${length} opening)
+    string(SUBSTRING "${text}" ${length} -1 rest)
+    if(NOT opening STREQUAL expected)
+        string(APPEND report "\n  ${guide} does not open with ${start}")
+    elseif(NOT rest MATCHES "^PUTERI2\\(1\\)")
+        string(APPEND report "\n  in ${guide}, the manual page does not follow ${start}")
+    endif()
+    foreach(name IN ITEMS prompt_a prompt_b header missing not_integer out_of_range question)
+        string(REPLACE "%c" "a" shown "${text_${name}}")
+        string(STRIP "${shown}" shown)
+        string(FIND "${opening}" "${shown}" at)
+        if(at EQUAL -1)
+            string(APPEND report "\n  ${guide}'s first steps do not show \"${shown}\"")
+        endif()
+    endforeach()
+endforeach()
+if(report)
+    message(FATAL_ERROR "The guides' first steps:${report}")
+endif()
+message("each guide opens with its first steps, which show the program's texts, and the manual follows")
