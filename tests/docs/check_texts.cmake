@@ -1,13 +1,11 @@
 # SPDX-FileCopyrightText: 2026 The puteri2 authors
 # SPDX-License-Identifier: MIT
-# The program's texts in the documents (every *.md, the manual pages, the zip's first steps) against
-# tests/texts.txt:
-# whatever looks like a text (it starts with a text's first word and ends with its last
-# character, or ends with its last two words after as many words as it has) must be one of them,
-# for either bound; the README and the manual pages show every text (%c as a), and the pages
-# every message in their diagnostics, the first steps the dialogue and the refusals a user types
-# into; SOURCES, files outside the program that write some of the
-# texts, hold them as string literals. So a text changed in texts.txt alone, or one copy changed
+# The program's texts in the documents (every *.md, the manual pages, the zip's first steps)
+# against tests/texts.txt: whatever looks like a text (it starts with a text's first word and ends
+# with its last character, or ends with its last two words after as many words as it has) must be
+# one of them, for either bound; the README and the manual pages show every text (%c as a), and
+# the pages every message in their diagnostics (package.guides holds the first steps to theirs);
+# SOURCES, files outside the program that write some of the texts, hold them as string literals. So a text changed in texts.txt alone, or one copy changed
 # alone, names every stale document. The exit statuses the README's "Exit status:" and the pages'
 # EXIT STATUS give, in order, are those the dialogue cases in CASES expect: a listing's, then a
 # refusal's.
@@ -112,10 +110,7 @@ foreach(document IN LISTS repository_documents pages first_steps)
         # A text may be wrapped across lines of Markdown.
         string(REGEX REPLACE "\n *" " " text "${text}")
     endif()
-    if(document IN_LIST first_steps)
-        string(REPLACE "%c" "a" typed "${text_prompt_a};${text_prompt_b};${text_missing};${text_not_integer};${text_out_of_range}")
-        require("${text}" "${document} does not show" ${typed} "${text_header}" "${text_question}")
-    elseif(document IN_LIST pages OR document STREQUAL "${ROOT}/README.md")
+    if(document IN_LIST pages OR document STREQUAL "${ROOT}/README.md")
         require("${text}" "${document} does not show" ${shown})
         if(NOT document IN_LIST pages)
             string(REGEX MATCH "Exit status: [^.]*" exit "${text}")
