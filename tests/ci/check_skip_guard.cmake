@@ -51,9 +51,10 @@ if(NOT EXISTS ${WORK}/results.xml)
     message(FATAL_ERROR "ctest wrote no ${WORK}/results.xml for the table")
 endif()
 
-# <list>: the guard's exit status and what it says on standard error.
+# <list>: the guard's exit status and what it says on standard error, in the C locale, so that a
+# locale the machine lacks (as reprotest varies it) adds no warning of the shell's.
 macro(guard list)
-    execute_process(COMMAND ${GUARD} ${WORK}/${list} table ${WORK}/results.xml
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C ${GUARD} ${WORK}/${list} table ${WORK}/results.xml
         OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
 endmacro()
 
