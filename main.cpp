@@ -203,9 +203,6 @@ BLOCK_SCAN void scan_block(std::int32_t first, std::int32_t last)
         any += landings[n] + landings[n + block / 4] + landings[n + block / 2] + landings[n + 3 * block / 4];
     }
 #else
-#if defined(__clang__)  // whose native builds run fastest one candidate vector at a time
-#pragma clang loop interleave_count(1)
-#endif
     for (std::int32_t n = 0; n < block; ++n) {
         landings[n] = doublings_landing_on(first + n);
         any += landings[n];
