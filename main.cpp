@@ -185,36 +185,39 @@ void write_power(std::int32_t i)
     std::fflush(stdout);
 }
 
-// Tests a whole block from first on (first is at most 2^30, so the block stays in range),
-// then writes in order its powers up to last.
+// Tests a whole block from first on (at most 2^30, so the block stays in range), then writes its powers up to last.
 BLOCK_SCAN void scan_block(std::int32_t first, std::int32_t last)
 {
     std::int32_t landings[block];
     std::int32_t any = 0;
+    std::int32_t i = first;
 #if defined(__wasm__)
     // Four candidates an iteration, a quarter of a block apart, share each trial power, which
     // some WebAssembly engines make anew at each use (bench/README.md).
     static_assert(block % 4 == 0, "the quarters cover the block");
     for (std::int32_t n = 0; n < block / 4; ++n) {
-        landings[n] = doublings_landing_on(first + n);
-        landings[n + block / 4] = doublings_landing_on(first + n + block / 4);
-        landings[n + block / 2] = doublings_landing_on(first + n + block / 2);
-        landings[n + 3 * block / 4] = doublings_landing_on(first + n + 3 * block / 4);
+        landings[n] = doublings_landing_on(i + n);
+        landings[n + block / 4] = doublings_landing_on(i + n + block / 4);
+        landings[n + block / 2] = doublings_landing_on(i + n + block / 2);
+        landings[n + 3 * block / 4] = doublings_landing_on(i + n + 3 * block / 4);
         any += landings[n] + landings[n + block / 4] + landings[n + block / 2] + landings[n + 3 * block / 4];
     }
 #else
-    for (std::int32_t n = 0; n < block; ++n) {
-        landings[n] = doublings_landing_on(first + n);
-        any += landings[n];
+    for (std::int32_t& landing : landings) {
+        landing = doublings_landing_on(i);
+        any += landing;
+        ++i;
     }
 #endif
     if (any == 0) {
         return;
     }
-    for (std::int32_t n = 0; n < block && first + n <= last; ++n) {
-        if (landings[n] != 0) {
-            write_power(first + n);
+    i = first;
+    for (const std::int32_t landing : landings) {
+        if (landing != 0 && i <= last) {
+            write_power(i);
         }
+        ++i;
     }
 }
 
