@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The puteri2 authors
 // SPDX-License-Identifier: MIT
-// puteri2: asks for two whole numbers and lists every power of two between them.
+// puteri2: asks for two integers and lists every power of two between them.
 #include <algorithm>
 #include <cstdarg>
 #include <cstdint>
@@ -8,9 +8,8 @@
 #include <cstdlib>
 #include <limits>
 
-// Compiler hints: fail's format is checked as printf's; the block's test is inlined into
-// every build of the block scan; each block is a call of its own, which WebAssembly
-// engines compile better than one long loop (bench/README.md).
+// Compiler hints: fail's format is checked as printf's; the block's test is inlined into every build of
+// the block scan; each block is a call of its own, which WebAssembly engines compile better (bench/README.md).
 #if defined(__GNUC__)
 #define PRINTF_LIKE [[gnu::format(printf, 1, 2)]]
 #define INLINED [[gnu::always_inline]]
@@ -149,28 +148,34 @@ read_result read_bound(std::FILE* in)
 // few enough that a power is written a moment after it is found.
 constexpr std::int32_t block = 256;
 
-// 1 if a doubling of a trial power from 2 lands on i, else 0; every doubling is compared,
-// with no early stop and no branch, so that the compilers test candidates side by side
-// (bench/README.md says how each compiler and engine takes it).
+// 1 if a doubling of a trial power from 2 lands on i, else 0: every doubling is compared, with no early stop
+// and no branch, so that candidates are tested side by side; the two of a pair are or'ed (bench/README.md).
 INLINED constexpr std::int32_t doublings_landing_on(std::int32_t i)
 {
+    // Unsigned, so that the last doubling, to 2^31, which nothing is compared with, is defined.
+    const auto candidate = static_cast<std::uint32_t>(i);
+    std::uint32_t k = 2;
     std::int32_t landings = 0;
-    std::int32_t k = 2;
-    // The 29 doublings from 2 reach 2^30, compared after the loop so that k stays in range.
 #if defined(__GNUC__)
-#pragma GCC unroll 29
+#pragma GCC unroll 15
 #endif
-    for (int doublings = 0; doublings < 29; ++doublings) {
-        landings += static_cast<std::int32_t>(k == i);
-        k += k;
+    for (int pair = 0; pair < 15; ++pair) {
+        const std::uint32_t next = k + k;
+#if defined(__wasm__)  // whose engines run a sum faster than an or
+        landings += static_cast<std::int32_t>(k == candidate) + static_cast<std::int32_t>(next == candidate);
+#else
+        landings += static_cast<std::int32_t>(k == candidate || next == candidate);
+#endif
+        k = next + next;
     }
-    return landings + static_cast<std::int32_t>(k == i);
+    return landings;
 }
 
-static_assert(doublings_landing_on(2) == 1 && doublings_landing_on(4) == 1 && doublings_landing_on(largest_power) == 1);
+static_assert(doublings_landing_on(2) == 1 && doublings_landing_on(4) == 1 && doublings_landing_on(8) == 1 &&
+              doublings_landing_on(largest_power / 2) == 1 && doublings_landing_on(largest_power) == 1);
 static_assert(doublings_landing_on(1) == 0 && doublings_landing_on(0) == 0 && doublings_landing_on(-2) == 0 &&
               doublings_landing_on(3) == 0 && doublings_landing_on(largest_power - 1) == 0 &&
-              doublings_landing_on(largest_power + 1) == 0);
+              doublings_landing_on(largest_power + 1) == 0 && doublings_landing_on(INT32_MIN) == 0);
 
 // Each power is passed on as soon as it is found, so that a reader sees the line grow
 // during a long scan; a failed write leaves the error flag for finish_output.
@@ -180,8 +185,7 @@ void write_power(std::int32_t i)
     std::fflush(stdout);
 }
 
-// Tests a whole block from first on (first is at most 2^30, so the block stays in range),
-// then writes in order its powers up to last.
+// Tests a whole block from first on (at most 2^30, so the block stays in range), then writes its powers up to last.
 BLOCK_SCAN void scan_block(std::int32_t first, std::int32_t last)
 {
     std::int32_t landings[block];
@@ -210,19 +214,15 @@ BLOCK_SCAN void scan_block(std::int32_t first, std::int32_t last)
     }
     i = first;
     for (const std::int32_t landing : landings) {
-        if (i > last) {
-            return;
-        }
-        if (landing != 0) {
+        if (landing != 0 && i <= last) {
             write_power(i);
         }
         ++i;
     }
 }
 
-// No candidate below 2 is met by a doubling, so 1 is decided by its own case and the rest
-// at once; from 2 the scan goes a block at a time, and stops at 2^30, above which nothing
-// qualifies.
+// No candidate below 2 is met by a doubling, so 1 is decided by its own case and the rest at once; from 2 the
+// scan goes a block at a time, and stops at 2^30, above which nothing qualifies.
 void list_powers(std::int32_t a, std::int32_t b)
 {
     const std::int32_t last = std::min(b, largest_power);

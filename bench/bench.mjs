@@ -76,8 +76,8 @@ for (const [family, dir] of Object.entries(families)) console.log(`${family}: ${
 console.log(`The module: ${version("build/web")}, -O2; node ${process.version}`);
 
 const widest = quick ? upper : 2147483647;
-console.log(`\nputeri2 on [1, ${upper}] against release 1.2.0's program and the scan as worded (the yardstick),` +
-            ` and on [-2147483648, ${widest}] against [1, ${widest}]\n`);
+console.log(`\nputeri2 on [1, ${upper}] against release 1.2.0's program, the scan as worded (the yardstick) and the` +
+            ` test written for AVX-512 (the kernel), and on [-2147483648, ${widest}] against [1, ${widest}]\n`);
 console.log("| compiler | against | puteri2 | other | puteri2 / other, median (range) |\n|---|---|---|---|---|");
 for (const [family, dir] of Object.entries(families)) {
     const puteri2 = program([`${dir}/puteri2`]);
@@ -87,8 +87,21 @@ for (const [family, dir] of Object.entries(families)) {
         console.log(`| ${family} | 1.2.0 | not built: no git history of release 1.2.0 here | | |`);
     }
     console.log(`| ${family} | yardstick | ${await timed(puteri2, program([`${dir}/bench/yardstick`]))} |`);
+    if (flags.includes("avx512f")) {
+        console.log(`| ${family} | kernel | ${await timed(puteri2, program([`${dir}/bench/kernel`]))} |`);
+    } else {
+        console.log(`| ${family} | kernel | not timed: this processor has no AVX-512 | | |`);
+    }
     const [wide, from1] = [-2147483648, 1].map(a => program([`${dir}/puteri2`], a, widest));
     console.log(`| ${family} | widest / from 1 | ${await timed(wide, from1)} |`);
+    // The builds for one width (bench/CMakeLists.txt), puteri2's against 1.4.0's.
+    for (const [width, flag] of [["four-lanes", "sse2"], ["eight-lanes", "avx2"]]) {
+        const built = readdirSync(`${dir}/bench`).includes(`${width}-1.4.0`);
+        const why = !built ? "not built: no git history of release 1.4.0 here" : `not timed: this processor has no ${flag}`;
+        const row = built && flags.includes(flag) ?
+            await timed(program([`${dir}/bench/${width}`]), program([`${dir}/bench/${width}-1.4.0`])) : `${why} | |`;
+        console.log(`| ${family} | ${width}, 1.4.0 | ${row} |`);
+    }
 }
 
 // The module against the program built for x86-64's baseline alone: four 32-bit lanes, as

@@ -5,6 +5,7 @@
    texts to the program's, and the benchmark stops unless it lists the same powers. */
 #include <stdio.h>
 
+/* NOLINTBEGIN(cppcoreguidelines-init-variables,cert-err34-c,readability-braces-around-statements): as worded */
 int main(void)
 {
     int a = 0;
@@ -30,3 +31,4 @@ int main(void)
     }
     return 0;
 }
+/* NOLINTEND(cppcoreguidelines-init-variables,cert-err34-c,readability-braces-around-statements) */
